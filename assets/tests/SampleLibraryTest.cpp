@@ -1,7 +1,7 @@
 #include "build/BuildProcedure.h"
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
-#include "build/gUtils.h"
+#include "build/PictureChecks.h"
 #include "library/SeriesFolders.h"
 #include "library/Thumbnails.h"
 #include "platform/PictureReader.h"

@@ -1,7 +1,7 @@
 #include "app/ChooseColour.h"
 
-#include "app/gCustomColors.h"
-#include "app/gVars.h"
+#include "core/gCustomColors.h"
+#include "core/gVars.h"
 
 #include <QColorDialog>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
-#include "app/gUtils.h"
-#include "app/gVars.h"
+#include "core/gUtils.h"
+#include "core/gVars.h"
 #include "dialogs/fmOptions.h"
 #include "platform/PrivateFolder.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
-#include "app/gVars.h"
+#include "core/gVars.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The builder's delivery commands, the Help and More menus and the title link.
 #include "app/fmMain.h"
 
-#include "app/gRegistry.h"
-#include "app/gSite.h"
-#include "app/gUtils.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gSite.h"
+#include "core/gUtils.h"
+#include "core/gVars.h"
 #include "delivery/Delivery.h"
 #include "delivery/MapiMail.h"
 #include "delivery/WebLinks.h"

@@ -3,8 +3,8 @@
 
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
-#include "app/gUtils.h"
-#include "app/gVars.h"
+#include "core/gUtils.h"
+#include "core/gVars.h"
 #include "library/ImportDialog.h"
 #include "library/PictureImport.h"
 #include "library/PicturePreview.h"

@@ -2,7 +2,7 @@
 #include "app/fmMain.h"
 
 #include "app/fmMainWidgets.h"
-#include "app/gVars.h"
+#include "core/gVars.h"
 #include "sounds/SoundLibrary.h"
 #include "sounds/SoundSlots.h"
 #include "sounds/fmSetSound.h"

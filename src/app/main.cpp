@@ -1,6 +1,6 @@
 #include "app/ZorvaneApplication.h"
 #include "app/fmMain.h"
-#include "app/gRegistry.h"
+#include "core/gRegistry.h"
 #include "platform/SingleInstance.h"
 
 #include <exception>

@@ -1,10 +1,10 @@
 #include "build/BuildProcedure.h"
 
-#include "app/gSite.h"
-#include "app/gUtils.h"
+#include "core/gSite.h"
+#include "core/gUtils.h"
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
-#include "build/gUtils.h"
+#include "build/PictureChecks.h"
 
 #include <QDateTime>
 #include <QDir>

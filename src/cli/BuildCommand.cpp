@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include "build/BuildProcedure.h"
-#include "build/gUtils.h"
+#include "build/PictureChecks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "build/gUtils.h"
+#include "build/PictureChecks.h"
 
 namespace {
 

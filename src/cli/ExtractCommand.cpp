@@ -2,7 +2,7 @@
 
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
-#include "build/gUtils.h"
+#include "build/PictureChecks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "app/gUtils.h"
+#include "core/gUtils.h"
 #include "library/Thumbnails.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "delivery/AboutInfo.h"
 
-#include "app/gSite.h"
+#include "core/gSite.h"
 
 #include <QDate>
 #include <QFile>

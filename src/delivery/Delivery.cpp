@@ -1,6 +1,6 @@
 #include "delivery/Delivery.h"
 
-#include "app/gVars.h"
+#include "core/gVars.h"
 #include "build/DataArchive.h"
 
 #include <QFile>

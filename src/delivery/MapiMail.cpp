@@ -1,6 +1,6 @@
 #include "delivery/MapiMail.h"
 
-#include "app/gSite.h"
+#include "core/gSite.h"
 
 #include <QProcess>
 #include <QStandardPaths>

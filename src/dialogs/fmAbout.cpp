@@ -1,6 +1,6 @@
 #include "dialogs/fmAbout.h"
 
-#include "app/gSite.h"
+#include "core/gSite.h"
 #include "delivery/AboutInfo.h"
 #include "delivery/WebLinks.h"
 #include "dialogs/DialogColours.h"

@@ -1,6 +1,6 @@
 #include "dialogs/fmMsg.h"
 
-#include "app/gRegistry.h"
+#include "core/gRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

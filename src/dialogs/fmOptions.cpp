@@ -1,7 +1,7 @@
 #include "dialogs/fmOptions.h"
 
-#include "app/gRegistry.h"
-#include "app/gUtils.h"
+#include "core/gRegistry.h"
+#include "core/gUtils.h"
 #include "dialogs/DialogColours.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "library/ImportDialog.h"
 
-#include "app/gRegistry.h"
-#include "app/gUtils.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gUtils.h"
+#include "core/gVars.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "library/PictureImport.h"
 
-#include "app/gUtils.h"
+#include "core/gUtils.h"
 
 #include <QDir>
 #include <QFile>

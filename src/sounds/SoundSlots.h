@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gVars.h"
+#include "core/gVars.h"
 
 #include <QString>
 #include <QStringList>

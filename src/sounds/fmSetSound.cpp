@@ -1,8 +1,8 @@
 #include "sounds/fmSetSound.h"
 
 #include "Artwork.h"
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "dialogs/fmMsg.h"
 #include "library/ImportDialog.h"
 #include "platform/SoundPlayer.h"

@@ -1,7 +1,7 @@
 #include "app/fmMain.h"
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
-#include "app/gVars.h"
+#include "core/gVars.h"
 #include "build/BuildProcedure.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "app/ChooseColour.h"
-#include "app/gCustomColors.h"
-#include "app/gVars.h"
+#include "core/gCustomColors.h"
+#include "core/gVars.h"
 #include "support/TestSupport.h"
 
 #include <QColorDialog>

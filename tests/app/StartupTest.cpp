@@ -1,6 +1,6 @@
 #include "app/fmMain.h"
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "platform/SingleInstance.h"
 #include "support/TestSupport.h"
 

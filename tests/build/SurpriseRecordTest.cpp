@@ -1,4 +1,4 @@
-#include "app/gUtils.h"
+#include "core/gUtils.h"
 #include "build/SurpriseContainer.h"
 #include "build/SurpriseRecord.h"
 

@@ -1,7 +1,7 @@
 #include "app/fmMain.h"
 
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "build/BuildProcedure.h"
 #include "delivery/MapiMail.h"
 #include "delivery/WebLinks.h"

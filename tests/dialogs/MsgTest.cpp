@@ -1,4 +1,4 @@
-#include "app/gRegistry.h"
+#include "core/gRegistry.h"
 #include "dialogs/fmMsg.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "library/ImportDialog.h"
 
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "library/PictureImport.h"
 #include "library/PicturePreview.h"
 #include "support/TestSupport.h"

@@ -2,8 +2,8 @@
 
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "library/PictureImport.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "sounds/fmSetSound.h"
 
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "library/ImportDialog.h"
 #include "sounds/SoundFixtures.h"
 #include "support/TestSupport.h"

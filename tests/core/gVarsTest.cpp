@@ -1,4 +1,4 @@
-#include "app/gVars.h"
+#include "core/gVars.h"
 
 #include <gtest/gtest.h>
 

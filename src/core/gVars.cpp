@@ -1,7 +1,7 @@
-#include "app/gVars.h"
+#include "core/gVars.h"
 
-#include "app/gRegistry.h"
-#include "app/gUtils.h"
+#include "core/gRegistry.h"
+#include "core/gUtils.h"
 
 #include <unistd.h>
 

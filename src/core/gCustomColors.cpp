@@ -1,4 +1,4 @@
-#include "app/gCustomColors.h"
+#include "core/gCustomColors.h"
 
 #include <QFile>
 #include <QSaveFile>

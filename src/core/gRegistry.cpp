@@ -1,4 +1,4 @@
-#include "app/gRegistry.h"
+#include "core/gRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/gUtils.h"
+#include "core/gUtils.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/gRegistry.h"
-#include "app/gVars.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

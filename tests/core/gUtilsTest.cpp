@@ -1,4 +1,4 @@
-#include "app/gUtils.h"
+#include "core/gUtils.h"
 #include "platform/PrivateFolder.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "build/gUtils.h"
+#include "build/PictureChecks.h"
 #include "platform/PictureReader.h"
 #include "support/TestSupport.h"
 
