@@ -211,10 +211,19 @@ std::optional<FrameDrag> DrawView::FrameAt(QPoint viewPos) const {
     if (!selection)
         return std::nullopt;
     const QRectF r = DocToView(selection->Location);
-    for (const Handle& h : Handles(r))
-        if (std::abs(viewPos.x() - h.At.x()) <= kHandleCatch &&
-            std::abs(viewPos.y() - h.At.y()) <= kHandleCatch)
-            return h.Kind;
+    // On a small frame the handles' catching squares overlap: the nearest wins.
+    std::optional<FrameDrag> nearest;
+    double best = kHandleCatch;
+    for (const Handle& h : Handles(r)) {
+        const double distance =
+            std::max(std::abs(viewPos.x() - h.At.x()), std::abs(viewPos.y() - h.At.y()));
+        if (distance <= best && (!nearest || distance < best)) {
+            nearest = h.Kind;
+            best = distance;
+        }
+    }
+    if (nearest)
+        return nearest;
     const QPointF doc = ViewToDoc(viewPos);
     if (selection->Location.Contains(float(doc.x()), float(doc.y())))
         return FrameDrag::Move;
