@@ -57,3 +57,7 @@ foreach(entry IN LISTS zorvane_starter_fonts)
             RENAME "${package}.copyright" COMPONENT zorvane_samples)
 endforeach()
 add_custom_target(zorvane_starter_fonts ALL DEPENDS ${staged_fonts})
+
+zorvane_library(zorvane_editor_fontdialog
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fmDrawFont.cpp
+    LIBS Qt6::Widgets zorvane_editor_text zorvane_import zorvane_colourdialog zorvane_artwork)

@@ -6,3 +6,5 @@ zorvane_test(test_DrawFontSettings SOURCES ${CMAKE_CURRENT_LIST_DIR}/DrawFontSet
     LIBS zorvane_editor_text)
 zorvane_test(test_FontImport SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontImportTest.cpp
     LIBS zorvane_editor_text)
+zorvane_test(test_fmDrawFont SOURCES ${CMAKE_CURRENT_LIST_DIR}/fmDrawFontTest.cpp
+    LIBS zorvane_editor_fontdialog)
