@@ -3,6 +3,7 @@
 #include "dialogs/fmMsg.h"
 #include "editor/DrawRules.h"
 #include "editor/DrawView.h"
+#include "editor/fmDrawFont.h"
 #include "support/TestSupport.h"
 
 #include "DrawFixtures.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -465,4 +467,23 @@ TEST(DrawWindow, EditPictureSavesABmpOrNothing) {
     ASSERT_EQ(saved.size(), QSize(400, 300));
     EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 0, 255));
     EXPECT_EQ(saved.pixel(150, 150), qRgb(200, 0, 0));
+}
+
+TEST(DrawWindow, AddTextPutsTheTextLayerAtTheViewCentre) {
+    Editor editor;
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmDrawFont*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->memText->setPlainText(QStringLiteral("Happy"));
+        dialog->btnOk->click();
+    });
+    editor.Window->ActAddText->trigger();
+    ASSERT_EQ(editor.Doc().Layers().size(), 2u);
+    const DrawLayer& text = editor.Doc().Layers().back();
+    EXPECT_EQ(editor.Doc().SelectionId(), text.Id);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0xFF00FFu);
+    EXPECT_FLOAT_EQ(text.Location.Left, float(2 - text.Bitmap.width() / 2));
+    EXPECT_FLOAT_EQ(text.Location.Bottom, float(2 + text.Bitmap.height() / 2));
+    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Add Text"));
+    EXPECT_TRUE(editor.Window->ActSave->isEnabled());
 }
