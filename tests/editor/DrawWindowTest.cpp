@@ -210,10 +210,16 @@ TEST(DrawWindow, ThePointerSelectsMovesAndResizes) {
     editor.Click(editor.At(-100, -100));
     EXPECT_EQ(editor.Doc().SelectionId(), base);
     EXPECT_EQ(editor.Doc().TransparentColor(), 0xFFFFFFu);
-    EXPECT_FALSE(editor.Window->ActFlipHorizontally->isEnabled() == false);
+    EXPECT_TRUE(editor.Window->ActFlipHorizontally->isEnabled());
     editor.Click(editor.At(300, 0));
     EXPECT_EQ(editor.Doc().SelectionId(), 0);
     EXPECT_FALSE(editor.Window->ActFlipHorizontally->isEnabled());
+    // A right press selects too, before the popup menu shows its states.
+    editor.Mouse(QEvent::MouseButtonPress, editor.At(0, 0), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(editor.Doc().SelectionId(), layer);
+    EXPECT_TRUE(editor.Window->ActDelete->isEnabled());
+    editor.Mouse(QEvent::MouseButtonRelease, editor.At(0, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{-18, -8, 22, 12}));
 
     // Move: the layer under the pointer is selected and follows it at once.
     editor.Drag(editor.At(0, 0), editor.At(30, 10));
