@@ -493,3 +493,22 @@ TEST(DrawWindow, AddTextPutsTheTextLayerAtTheViewCentre) {
     EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Add Text"));
     EXPECT_TRUE(editor.Window->ActSave->isEnabled());
 }
+
+TEST(DrawWindow, CopyThenPasteKeepsTransparencyAndCutAnsweredNoKeepsTheLayer) {
+    Editor editor;
+    const LayerLocation baseLocation = editor.Doc().Layers().front().Location;
+    editor.Key(Qt::Key_C, Qt::ControlModifier);
+    editor.Window->KeyState();
+    ASSERT_TRUE(editor.Window->ActPasteFromClipboard->isEnabled());
+    editor.Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor.Doc().Layers().size(), 2u);
+    const DrawLayer& pasted = editor.Doc().Layers().back();
+    EXPECT_EQ(pasted.Bitmap, editor.Doc().Layers().front().Bitmap);
+    EXPECT_EQ(pasted.Location, baseLocation); // centred on the view, as the base was
+    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Paste"));
+
+    AnswerNextMessageBox(QStringLiteral("No"));
+    editor.Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor.Doc().Layers().size(), 2u);
+    QGuiApplication::clipboard()->clear();
+}
