@@ -91,6 +91,11 @@ void ShowPlainMessage(QWidget* parent, const QString& text) {
 
 void TfrmMain::ActBuildExecute() {
     const BuildInputs inputs = CurrentBuildInputs();
+    // Nothing to build from: the command should not have been available.
+    if (inputs.PacketPicture.isEmpty() || inputs.SurprisePicture.isEmpty()) {
+        KeyState();
+        return;
+    }
     const BuildCheck check = RunBuildChecks(inputs);
     if (check != BuildCheck::Passed) {
         ShowPlainMessage(this, BuildCheckMessage(check));
