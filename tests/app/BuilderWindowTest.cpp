@@ -901,3 +901,30 @@ TEST(BuilderBuild, APickDuringTheBuildLeavesItUnbuilt) {
     EXPECT_FALSE(builderState().Built) << "the file holds the picture picked before";
     EXPECT_TRUE(window.ActBuild->isEnabled());
 }
+
+TEST(BuilderBuild, NoSoundDropChangesAChoiceWhileABuildRuns) {
+    Builder builder;
+    builder.AddEverything();
+    const QString dropped = WriteFile(builder.Home.Path() + "/incoming/tune.mid", "MThd");
+    TfrmMain& window = builder.Open();
+    QTimer::singleShot(0, &window, [&] {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(dropped)});
+        TSoundPanel* panel = window.pnlPacketSound;
+        const QPoint at = panel->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+    });
+    window.ActBuild->trigger();
+    EXPECT_TRUE(builderState().PacketSound.isEmpty()) << "the drop is refused";
+    EXPECT_FALSE(QFileInfo::exists(appFolders().SoundsFolder + "tune.mid"));
+    EXPECT_TRUE(builderState().Built) << "the file matches the slots shown";
+
+    // Should a slot change all the same, the file does not match it.
+    window.FalsizeBuilded();
+    QTimer::singleShot(0, &window, [] { builderState().SurpriseSound = "other.mid"; });
+    window.ActBuild->trigger();
+    EXPECT_FALSE(builderState().Built);
+}
