@@ -70,7 +70,8 @@ TEST_F(SurpriseLoaderTest, ReadsSurprisesWhoseArchiveAnotherZipToolWrote) {
     EXPECT_EQ(full.Record.OpenPassword, QStringLiteral("secret"));
     EXPECT_EQ(GoToAddress(full.Record), QUrl(QStringLiteral("http://example.com/")));
     EXPECT_EQ(full.Sounds.size(), 2);
-    for (const char* refused : {"unencrypted", "unexpected-entry", "bare-engine"})
+    for (const char* refused : {"unencrypted", "unexpected-entry", "bare-engine", "duplicate-entry",
+                                "nul-in-name", "many-entries"})
         EXPECT_THROW(LoadSurpriseFile(seeds + QLatin1String(refused)), DamagedSurprise) << refused;
 }
 
