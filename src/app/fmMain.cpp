@@ -339,7 +339,6 @@ bool TfrmMain::FormCreate() {
     state = BuilderState{};
     ReadOptions(state);
     setWindowTitle(QStringLiteral("Zorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane"));
     SetDropTargets(true);
 
     const QString programFolder = ProgramFolderOverride.isEmpty()

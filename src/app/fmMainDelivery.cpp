@@ -33,7 +33,7 @@ QString DisplayText(QString text) {
 }
 
 void ShowPlainMessage(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), DisplayText(text),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvane"), DisplayText(text),
                     QMessageBox::Ok, owner);
     box.exec();
 }

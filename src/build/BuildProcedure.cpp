@@ -1,10 +1,12 @@
 #include "build/BuildProcedure.h"
 
+#include "build/DataArchive.h"
+#include "build/PictureChecks.h"
+#include "build/SurpriseContainer.h"
+#include "build/SurpriseValidation.h"
 #include "core/gSite.h"
 #include "core/gUtils.h"
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
-#include "build/PictureChecks.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,9 +29,9 @@ bool IsBareFileName(const QString& name) {
 }
 
 // A failed sound copy is not reported: the build goes on without that sound.
-void CopySound(const QString& source, const QString& target) {
+bool CopySound(const QString& source, const QString& target) {
     QFile::remove(target);
-    QFile::copy(source, target);
+    return QFile::copy(source, target);
 }
 
 void CopyEngine(const QString& engine, const QString& target) {
@@ -111,7 +113,9 @@ bool IsValidGoToUrl(const QString& text) {
 bool MakeBuildFolder(const QString& tempRoot, QString& buildFolder) {
     buildFolder.clear();
     const QString root = IncludeBackslash(tempRoot);
-    if (!QDir().mkpath(root))
+    // A root that vanished meanwhile is made again as private as at start:
+    // never one that is a link or belongs to someone else.
+    if (!MakePrivateFolder(root))
         return false;
     const QDir rootDir(root);
     QDateTime stamp = QDateTime::currentDateTime();
@@ -157,9 +161,12 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
     record.OpenEffectSoundFile = entries.OpenEffect;
     record.SurpriseSoundFile = entries.Surprise;
     QStringList archiveFiles = {folder + kPacketBmp, folder + kSurpriseBmp};
+    QStringList silent;
     const auto ownSound = [&](const QString& sound, const QString& entry) {
-        CopySound(inputs.SoundsFolder + sound, folder + entry);
-        archiveFiles.append(folder + entry);
+        if (CopySound(inputs.SoundsFolder + sound, folder + entry))
+            archiveFiles.append(folder + entry);
+        else
+            silent.append(entry);
     };
     if (!inputs.PacketSound.isEmpty())
         ownSound(inputs.PacketSound, entries.Packet);
@@ -168,6 +175,12 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
     if (!inputs.SurpriseSound.isEmpty() && inputs.SurpriseSound != inputs.PacketSound &&
         inputs.SurpriseSound != inputs.OpenEffectSound)
         ownSound(inputs.SurpriseSound, entries.Surprise);
+    // A sound that could not be copied stays silent, unreported: the record
+    // then names only what the archive holds, so the surprise still opens.
+    for (QString* name :
+         {&record.PacketSoundFile, &record.OpenEffectSoundFile, &record.SurpriseSoundFile})
+        if (silent.contains(*name))
+            name->clear();
     letEventsRun();
 
     ConvertPictureToBmp(inputs.PacketPicture, folder + kPacketBmp, record.PacketTransparentColour);
@@ -188,6 +201,15 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
         record.HasGoToUrl = !url.isEmpty();
         record.GoToUrl = url;
         AppendSurpriseData(outcome.OutputPath, folder + kDataZip, record);
+        // A surprise passes for built only when its engine would open it.
+        try {
+            ReadValidSurprise(outcome.OutputPath, false);
+        } catch (const InvalidSurprise& e) {
+            throw FileError(
+                QStringLiteral("The surprise %1 was not built: %2")
+                    .arg(QFileInfo(outcome.OutputPath).fileName(), QString::fromStdString(e.what()))
+                    .toStdString());
+        }
     } catch (...) {
         // A half-written surprise must not pass for a built one.
         QFile::remove(outcome.OutputPath);

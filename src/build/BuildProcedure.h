@@ -50,7 +50,8 @@ BuildCheck RunBuildChecks(const BuildInputs& inputs);
 // begins with "HTTP://" in any letter case and is longer than that.
 bool IsValidGoToUrl(const QString& text);
 
-// Sets buildFolder to TempRoot + yymmddhhnnsszzz + "/" and creates it. A
+// Sets buildFolder to TempRoot + yymmddhhnnsszzz + "/" and creates it. The
+// root must be, or is made, a folder of this user only (MakePrivateFolder). A
 // folder of that name that exists already belongs to another build: the
 // milliseconds advance until the name is free. buildFolder is empty when
 // no folder could be made.
@@ -62,7 +63,9 @@ struct BuildOutcome {
     bool Built = false;  // the output file exists and is complete
 };
 
-// Steps 10 to 17 and the close-out's test, after the checks have passed.
+// The build after its checks have passed, up to the test of the finished
+// file, which must pass the check every reader makes (ReadValidSurprise).
+// A sound that cannot be copied stays silent: the record does not name it.
 // processEvents is called where pending window messages may run. Errors of
 // file operations (FileError, ContainerError, PictureError) are thrown after
 // an incomplete output file has been removed. An OutputFileName that is not

@@ -119,7 +119,7 @@ void TfrmOptions::btnOkClick() {
         accept();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), InvalidNameText(),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvane"), InvalidNameText(),
                     QMessageBox::Ok, this);
     box.exec();
     edtSurpriseFileName->setFocus();

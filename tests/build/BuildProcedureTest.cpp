@@ -1,4 +1,5 @@
 #include "build/BuildProcedure.h"
+#include "build/SurpriseValidation.h"
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
 #include "build/PictureChecks.h"
@@ -13,6 +14,8 @@
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -250,14 +253,61 @@ TEST_F(BuildProcedureTest, WithoutSoundsTheArchiveHoldsOnlyThePictures) {
 TEST_F(BuildProcedureTest, SoundEntriesInTheArchiveCarryTheRecordsNames) {
     Inputs.PacketSound = "song.longextension";
     Inputs.OpenEffectSound = "song.longextension";
-    Inputs.SurpriseSound = "missing.wav"; // a failed copy is not reported
     const BuildOutcome outcome = RunBuild(Inputs);
     ASSERT_TRUE(outcome.Built);
     const SurpriseContents contents = ReadSurpriseContainer(outcome.OutputPath);
     EXPECT_EQ(contents.Record.PacketSoundFile, "s1.longe");
     EXPECT_EQ(contents.Record.OpenEffectSoundFile, "s1.longe");
-    EXPECT_EQ(contents.Record.SurpriseSoundFile, "s3.wav");
+    EXPECT_EQ(contents.Record.SurpriseSoundFile, "");
     EXPECT_EQ(EntryNames(contents.Archive), QStringList({"b1.bmp", "b2.bmp", "s1.longe"}));
+}
+
+TEST_F(BuildProcedureTest, ASoundThatCannotBeCopiedStaysSilentAndTheSurpriseOpens) {
+    // Chosen, then gone from the library before the build: a failed copy is
+    // not reported, and the record must not name what the archive lacks.
+    const std::pair<const char*, std::function<void(const QString&)>> cases[] = {
+        {"deleted", [](const QString& path) { QFile::remove(path); }},
+        {"a folder in its place",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         }},
+    };
+    for (const auto& [what, takeAway] : cases) {
+        SCOPED_TRACE(what);
+        Inputs.PacketSound = "song.longextension";
+        Inputs.SurpriseSound = "gone.wav";
+        WriteFile(Inputs.SoundsFolder + "gone.wav", "RIFF");
+        takeAway(Inputs.SoundsFolder + "gone.wav");
+        const BuildOutcome outcome = RunBuild(Inputs);
+        ASSERT_TRUE(outcome.Built);
+        const ValidSurprise surprise = ReadValidSurprise(outcome.OutputPath, false);
+        EXPECT_EQ(surprise.Record.PacketSoundFile, "s1.longe");
+        EXPECT_EQ(surprise.Record.SurpriseSoundFile, "") << "silent";
+        QDir(Inputs.SoundsFolder + "gone.wav").removeRecursively();
+    }
+}
+
+TEST_F(BuildProcedureTest, AVanishedTempRootIsMadeAgainPrivateAndNeverThroughALink) {
+    const QString root = QDir::cleanPath(Inputs.TempRoot);
+    QString folder;
+    ASSERT_TRUE(MakeBuildFolder(Inputs.TempRoot, folder));
+    // A temp cleaner took the root away.
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    ASSERT_TRUE(MakeBuildFolder(Inputs.TempRoot, folder));
+    EXPECT_EQ(QFileInfo(root).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadUser |
+                                                          QFile::WriteUser | QFile::ExeUser);
+    // Another local user put a link where the root was.
+    const QString elsewhere = Home.Path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere, root));
+    EXPECT_FALSE(MakeBuildFolder(Inputs.TempRoot, folder));
+    EXPECT_TRUE(folder.isEmpty());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    EXPECT_FALSE(RunBuild(Inputs).Built);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
 TEST_F(BuildProcedureTest, EveryBuildHasItsOwnFolder) {

@@ -1,5 +1,6 @@
 #include "engine/SurpriseLoader.h"
 
+#include "build/BuildProcedure.h"
 #include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 
@@ -69,7 +70,8 @@ TEST_F(SurpriseLoaderTest, ReadsSurprisesWhoseArchiveAnotherZipToolWrote) {
     EXPECT_EQ(full.Record.OpenPassword, QStringLiteral("secret"));
     EXPECT_EQ(GoToAddress(full.Record), QUrl(QStringLiteral("http://example.com/")));
     EXPECT_EQ(full.Sounds.size(), 2);
-    for (const char* refused : {"unencrypted", "unexpected-entry", "bare-engine"})
+    for (const char* refused : {"unencrypted", "unexpected-entry", "bare-engine", "duplicate-entry",
+                                "nul-in-name", "many-entries"})
         EXPECT_THROW(LoadSurpriseFile(seeds + QLatin1String(refused)), DamagedSurprise) << refused;
 }
 
@@ -329,6 +331,34 @@ TEST_F(SurpriseLoaderTest, SoundsGoIntoAPrivateFolderThatIsRemovedAfterwards) {
     }
     EXPECT_FALSE(QFileInfo::exists(folderPath));
     EXPECT_EQ(ReadFile(outside), QByteArray("keep"));
+}
+
+TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSilent) {
+    const QString work = Dir.path() + QStringLiteral("/work/");
+    BuildInputs inputs;
+    inputs.PacketPicture = work + QStringLiteral("packet.png");
+    inputs.SurprisePicture = work + QStringLiteral("surprise.png");
+    QDir().mkpath(work + QStringLiteral("Sounds"));
+    ASSERT_TRUE(SurpriseSpec().Packet.save(inputs.PacketPicture));
+    ASSERT_TRUE(SurpriseSpec().Surprise.save(inputs.SurprisePicture));
+    inputs.SoundsFolder = work + QStringLiteral("Sounds/");
+    WriteFile(inputs.SoundsFolder + QStringLiteral("tune.wav"), TinyWav());
+    WriteFile(inputs.SoundsFolder + QStringLiteral("pop.wav"), TinyWav());
+    inputs.PacketSound = QStringLiteral("tune.wav");
+    inputs.OpenEffectSound = QStringLiteral("pop.wav");
+    inputs.EngineFile = WriteFile(work + QStringLiteral("Surprise.exe"), "engine");
+    inputs.OutputFileName = QStringLiteral("Surprise.exe");
+    inputs.TempRoot = work + QStringLiteral("temp/");
+    // Chosen, then deleted from the library before the build.
+    QFile::remove(inputs.SoundsFolder + QStringLiteral("pop.wav"));
+
+    const BuildOutcome outcome = RunBuild(inputs);
+    ASSERT_TRUE(outcome.Built);
+    const ExtractedSurprise got = LoadSurpriseFile(outcome.OutputPath);
+    EXPECT_EQ(got.Record.PacketSoundFile, QStringLiteral("s1.wav"));
+    EXPECT_TRUE(got.Record.OpenEffectSoundFile.isEmpty());
+    ASSERT_EQ(got.Sounds.size(), 1);
+    EXPECT_EQ(got.Sounds[0].second, TinyWav());
 }
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
