@@ -1,9 +1,10 @@
 #include "editor/fmDrawFont.h"
 
+#include "Artwork.h"
+#include "widgets/ChooseColour.h"
 #include "core/gVars.h"
 #include "editor/FontImport.h"
 #include "library/ImportDialog.h"
-#include "widgets/ChooseColour.h"
 #include "widgets/gWidgets.h"
 
 #include <QApplication>
