@@ -306,8 +306,13 @@ Bytes ReadEntry(const std::uint8_t* data, std::size_t size, const Entry& entry,
         const uLong produced = stream.total_out;
         const uInt leftOver = stream.avail_in;
         inflateEnd(&stream);
-        if (status != Z_STREAM_END || produced != entry.Size || leftOver != 0)
+        if (status != Z_STREAM_END || produced != entry.Size || leftOver != 0) {
+            // The check byte lets one wrong password in 256 through; what it
+            // decrypts to is no deflate stream.
+            if (entry.Encrypted())
+                throw WrongPassword("The password does not open \"" + entry.Name + "\".");
             Fail("The entry \"" + entry.Name + "\" does not inflate to its size.");
+        }
         content.resize(std::size_t(entry.Size));
     }
     const uLong crc =

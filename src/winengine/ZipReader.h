@@ -22,7 +22,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The password does not open an entry (its check byte or its CRC disagrees).
+// The password does not open an entry: its check byte, its deflate stream or
+// its CRC disagrees (for an encrypted entry, damage looks the same).
 class WrongPassword : public ZipError {
 public:
     using ZipError::ZipError;
