@@ -164,7 +164,7 @@ protected:
     // Waits until colour shows on the screen; its area, or an empty one.
     QRect WaitForColour(QRgb colour, QImage* shot = nullptr) {
         QRect area;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const QImage screen = Screen();
                 area = Area(screen, colour);
@@ -206,9 +206,10 @@ protected:
                             QString::fromLatin1(id.trimmed())});
             geometry.waitForFinished(kWait);
             QMap<QString, int> values;
-            for (const QByteArray& line : geometry.readAllStandardOutput().split('\n'))
-                values.insert(QString::fromLatin1(line.section('=', 0, 0)),
-                              line.section('=', 1).toInt());
+            for (const QString& line :
+                 QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n')))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
             const QRect rect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
                              values.value(QStringLiteral("WIDTH")),
                              values.value(QStringLiteral("HEIGHT")));
