@@ -29,6 +29,7 @@ BuildInputs TfrmMain::CurrentBuildInputs() const {
     inputs.SurpriseTransparent = SurpriseTransparent();
     inputs.OutputFileName = state.OutputFileName;
     inputs.EnginesFolder = folders.EnginesFolder;
+    inputs.ForWindows = state.ForWindows;
     inputs.SoundsFolder = folders.SoundsFolder;
     inputs.TempRoot = folders.TempRoot;
     return inputs;

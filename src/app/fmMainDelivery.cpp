@@ -118,7 +118,7 @@ MailHooks WindowMailHooks(QWidget* owner) {
 
 void TfrmMain::ActPreviewExecute() {
     // The executable runs even when compressed delivery is on.
-    PreviewBuiltFile(BuiltFile());
+    PreviewBuiltFile(BuiltFile(), appFolders().EnginesFolder + EngineRelativePath(false));
 }
 
 void TfrmMain::ActSaveAsExecute() {

@@ -50,8 +50,12 @@ void CopyEngine(const QString& engine, const QString& target) {
 
 } // namespace
 
+QString EngineRelativePath(bool forWindows) {
+    return forWindows ? QStringLiteral("Windows/Surprise.exe") : QStringLiteral("Surprise.exe");
+}
+
 QString BuildInputs::EnginePath() const {
-    return EngineFile.isEmpty() ? EnginesFolder + QStringLiteral("Surprise.exe") : EngineFile;
+    return EngineFile.isEmpty() ? EnginesFolder + EngineRelativePath(ForWindows) : EngineFile;
 }
 
 QString BuildCheckMessage(BuildCheck check) {

@@ -23,10 +23,15 @@ struct BuildInputs {
     QString EnginesFolder;  // each ending in the separator
     QString SoundsFolder;
     QString TempRoot;
-    QString EngineFile; // when set, the engine instead of EnginesFolder + "Surprise.exe"
+    QString EngineFile;      // when set, the engine instead of the one in EnginesFolder
+    bool ForWindows = false; // the Windows engine of EnginesFolder instead of this system's
 
     QString EnginePath() const;
 };
+
+// The engine's path inside the engines folder: "Surprise.exe" for this
+// system, "Windows/Surprise.exe" for a Windows PC.
+QString EngineRelativePath(bool forWindows);
 
 enum class BuildCheck {
     Passed,

@@ -30,6 +30,16 @@ void ResetBuildRandom();
 void AppendSurpriseData(const QString& containerPath, const QString& archivePath,
                         SurpriseRecord& record);
 
+// Which system's engine a file begins with: an ELF program is this system's
+// (Linux), a PE program ("MZ", then "PE\0\0" where the DOS header points)
+// is the Windows engine.
+enum class EngineKind { Unknown, Linux, Windows };
+EngineKind EngineKindOf(const QByteArray& head);
+// The same for the first bytes of the file at path (Unknown when unreadable).
+EngineKind EngineKindOfFile(const QString& path);
+// "linux", "windows" or "unknown".
+QString EngineKindName(EngineKind kind);
+
 struct SurpriseContents {
     SurpriseRecord Record;
     QByteArray Archive; // the data archive, un-shifted

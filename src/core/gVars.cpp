@@ -30,7 +30,12 @@ QString TempRootName() {
     return QStringLiteral("Zorvane-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
+QString SurpriseForValue() {
+    return QStringLiteral("SurpriseFor");
+}
+
 void ReadOptions(BuilderState& state) {
+    state.ForWindows = ReadSetting(kSettingsKey, SurpriseForValue()) == QLatin1String("Windows");
     state.CompressedDelivery =
         ReadSetting(kSettingsKey, QStringLiteral("g1")) != QLatin1String("F");
     const QString name = TrimBlanks(ReadSetting(kSettingsKey, QStringLiteral("g2")));

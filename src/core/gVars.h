@@ -24,6 +24,7 @@ struct BuilderState {
     QString SurpriseSound;
     QString OutputFileName;
     bool CompressedDelivery = true;
+    bool ForWindows = false; // whom surprises are made for: a Windows PC or a Linux PC
     // -2 means no series loaded; writing -2 forces the next series change to reload.
     int LoadedPacketsSeries = -2;
     int LoadedSurprisesSeries = -2;
@@ -42,5 +43,10 @@ BuilderState& builderState();
 // The temporary root's folder name under the user's temporary folder.
 QString TempRootName();
 
-// CompressedDelivery from "g1" and OutputFileName from "g2" of the settings.
+// The settings value of whom surprises are made for: "Windows" for a Windows
+// PC; absent (the default) for a Linux PC.
+QString SurpriseForValue();
+
+// CompressedDelivery from "g1", OutputFileName from "g2" and ForWindows from
+// SurpriseForValue() of the settings.
 void ReadOptions(BuilderState& state);

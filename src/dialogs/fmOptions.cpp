@@ -66,6 +66,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     setTabOrder(edtSurpriseFileName, chkNormalOrCompressed);
     setTabOrder(chkNormalOrCompressed, btnOk);
     setTabOrder(btnOk, btnCancel);
+    CreateSurpriseFor();
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmOptions::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmOptions::btnCancelClick);
@@ -79,6 +80,7 @@ void TfrmOptions::FormCreate() {
     const QString name = TrimBlanks(ReadSetting(kSettingsKey, kFileNameValue));
     if (!name.isEmpty())
         edtSurpriseFileName->setText(name);
+    ReadSurpriseFor();
 }
 
 void TfrmOptions::FormActivate() {
@@ -116,6 +118,7 @@ void TfrmOptions::btnOkClick() {
     const QString name = TrimBlanks(edtSurpriseFileName->text());
     if (IsValidFileName(name)) {
         WriteSetting(kSettingsKey, kFileNameValue, name);
+        WriteSurpriseFor();
         accept();
         return;
     }

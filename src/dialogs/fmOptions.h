@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QWidget;
 
@@ -29,9 +30,18 @@ public:
     QLabel* lblSurpriseFileName = nullptr;
     QLineEdit* edtSurpriseFileName = nullptr;
     QCheckBox* chkNormalOrCompressed = nullptr;
+    // Whom surprises are made for ("SurpriseFor"): which engine the build copies.
+    QLabel* lblSurpriseFor = nullptr;
+    QRadioButton* rbWindowsPC = nullptr;
+    QRadioButton* rbLinuxPC = nullptr;
     QWidget* pnlButtons = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
+
+private:
+    void CreateSurpriseFor();
+    void ReadSurpriseFor();
+    void WriteSurpriseFor();
 
 protected:
     void showEvent(QShowEvent* event) override;

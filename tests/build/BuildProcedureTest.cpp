@@ -397,3 +397,78 @@ TEST_F(BuildProcedureTest, OtherEngineFileAndOutputName) {
     EXPECT_EQ(ReadSurpriseContainer(outcome.OutputPath).Record.EngineSize,
               quint32(kEngine.size() + 1));
 }
+
+TEST_F(BuildProcedureTest, ForAWindowsPcTheWindowsEngineCarriesTheSameData) {
+    // A PE header is all the kind check looks at.
+    QByteArray windowsEngine("MZ", 2);
+    windowsEngine.append(QByteArray(0x3C - 2, '\0'));
+    windowsEngine.append(QByteArray("\x40\0\0\0", 4));
+    windowsEngine.append(QByteArray("PE\0\0", 4));
+    windowsEngine.append("Windows engine");
+
+    Inputs.ForWindows = true;
+    EXPECT_EQ(RunBuildChecks(Inputs), BuildCheck::EngineMissing) << "no Windows engine yet";
+    WriteFile(Work.Path() + "Engines/Windows/Surprise.exe", windowsEngine);
+    ASSERT_EQ(RunBuildChecks(Inputs), BuildCheck::Passed);
+    Inputs.Password = "secret";
+    Inputs.GoToUrl = "http://example.org";
+    Inputs.PacketSound = "birthday.mid";
+
+    std::vector<SurpriseContents> built;
+    for (const bool forWindows : {true, false}) {
+        Inputs.ForWindows = forWindows;
+        const BuildOutcome outcome = RunBuild(Inputs);
+        ASSERT_TRUE(outcome.Built);
+        const QByteArray file = ReadFile(outcome.OutputPath);
+        const QByteArray& engine = forWindows ? windowsEngine : kEngine;
+        EXPECT_EQ(file.left(engine.size()), engine);
+        EXPECT_EQ(EngineKindOfFile(outcome.OutputPath),
+                  forWindows ? EngineKind::Windows : EngineKind::Unknown);
+        built.push_back(ReadSurpriseContainer(outcome.OutputPath));
+    }
+    // The record differs only in what a build's time and engine make differ.
+    SurpriseRecord windows = built[0].Record;
+    SurpriseRecord linux = built[1].Record;
+    EXPECT_EQ(windows.EngineSize, std::uint32_t(windowsEngine.size()));
+    for (SurpriseRecord* r : {&windows, &linux}) {
+        r->EngineSize = 0;
+        r->ArchiveSize = 0;
+        r->BuildTime.clear();
+        r->BuildTag.clear();
+    }
+    EXPECT_EQ(windows.ToBytes(), linux.ToBytes());
+    const QList<ArchiveEntry> a = ReadArchive(built[0].Archive, kDataArchivePassword, true);
+    const QList<ArchiveEntry> b = ReadArchive(built[1].Archive, kDataArchivePassword, true);
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].Name, b[i].Name);
+        EXPECT_EQ(a[i].Data, b[i].Data);
+    }
+}
+
+TEST(EngineKind, ToldByTheProgramsOwnHeader) {
+    QByteArray pe("MZ", 2);
+    pe.append(QByteArray(0x3A, '\0'));
+    pe.append(QByteArray("\x40\0\0\0PE\0\0", 8));
+    QByteArray peOutside = pe;
+    peOutside[0x3C] = char(0x7F); // the PE header would lie beyond the bytes
+    QByteArray notPe = pe;
+    notPe[0x41] = 'X';
+    const std::pair<QByteArray, EngineKind> cases[] = {
+        {QByteArray("\x7f"
+                    "ELF\x02\x01",
+                    6),
+         EngineKind::Linux},
+        {pe, EngineKind::Windows},
+        {QByteArray("MZ"), EngineKind::Unknown},
+        {peOutside, EngineKind::Unknown},
+        {notPe, EngineKind::Unknown},
+        {QByteArray("#!/bin/sh\n"), EngineKind::Unknown},
+        {QByteArray(), EngineKind::Unknown},
+    };
+    for (const auto& [head, kind] : cases)
+        EXPECT_EQ(EngineKindOf(head), kind) << head.toHex().toStdString();
+    EXPECT_EQ(EngineKindName(EngineKind::Windows), "windows");
+    EXPECT_EQ(EngineKindName(EngineKind::Linux), "linux");
+    EXPECT_EQ(EngineKindName(EngineKind::Unknown), "unknown");
+}

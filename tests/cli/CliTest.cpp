@@ -110,7 +110,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"convert", "a"},
         {"check"},
         {"check", "--colour", "red", "a"},
-        {"build", "--packet", "p.png", "--surprise", "s.png", "--output", "o.exe"},
+        {"build", "--for", "mac", "--packet", "p.png", "--surprise", "s.png", "--output", "o.exe"},
         {"build", "--engine", "e", "--packet", "p", "--surprise", "s"},
         {"build", "--engine", "e", "--packet", "p", "--surprise", "s", "--output", "o", "--output"},
         {"build", "--engine", "e", "--packet", "p", "--surprise", "s", "--output", "o",
@@ -126,6 +126,47 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(r.Code, 2) << args.join(' ').toStdString();
         EXPECT_FALSE(r.Err.isEmpty()) << args.join(' ').toStdString();
     }
+}
+
+TEST_F(CliTest, BuildForWindowsOrLinuxAndInspectSaysWhich) {
+    const QString staged = ZORVANE_STAGE_DIR "/Engines/";
+    struct Case {
+        QStringList Options;
+        QString Engine; // the engine the surprise must begin with
+        const char* Kind;
+    };
+    const Case cases[] = {
+        {{}, staged + "Surprise.exe", "linux"},
+        {{"--for", "linux"}, staged + "Surprise.exe", "linux"},
+        {{"--for", "windows"}, staged + "Windows/Surprise.exe", "windows"},
+        {{"--for", "windows", "--engine", staged + "Windows/Surprise.exe"},
+         staged + "Windows/Surprise.exe",
+         "windows"},
+        {{"--engine", Engine}, Engine, "unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        const QString output = P("out.exe");
+        QFile::remove(output);
+        const Result built = Cli(
+            QStringList{"build", "--packet", Packet, "--surprise", Surprise, "--output", output} +
+            c.Options);
+        ASSERT_EQ(built.Code, 0) << built.Err.toStdString();
+        const QByteArray engine = ReadFile(c.Engine);
+        ASSERT_FALSE(engine.isEmpty());
+        EXPECT_EQ(ReadFile(output).left(engine.size()), engine);
+        const Result inspected = Cli({"inspect", output});
+        ASSERT_EQ(inspected.Code, 0) << inspected.Err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(inspected.Out.toUtf8()).object();
+        EXPECT_EQ(json["Engine"].toString(), c.Kind);
+        EXPECT_EQ(json["EngineSize"].toInt(), engine.size());
+    }
+    // An engine of the other system is refused before anything is built.
+    const Result mixed =
+        Cli(QStringList{"build", "--for", "windows", "--engine", staged + "Surprise.exe",
+                        "--packet", Packet, "--surprise", Surprise, "--output", P("mixed.exe")});
+    EXPECT_EQ(mixed.Code, 2);
+    EXPECT_FALSE(QFileInfo::exists(P("mixed.exe")));
 }
 
 TEST_F(CliTest, BuildInspectAndExtract) {

@@ -136,6 +136,23 @@ TEST_F(SurpriseEngineTest, TheStagedEngineShowsItsPacketAndCleansUp) {
         << PrivateFolders().join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(SurpriseEngineTest, TheStagedEnginePlaysTheFileItIsGiven) {
+    // How the builder previews a surprise made for a Windows PC.
+    SurpriseSpec wanted = WithASound();
+    wanted.Engine = QByteArray("MZ not an engine of this system");
+    const QString path = BuildSurprise(wanted, Dir.path(), QStringLiteral("For Windows.exe"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZORVANE_ENGINE_TIMING"), QStringLiteral("quit"));
+    process.setProcessEnvironment(env);
+    process.start(kStagedEngine, {path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardError().contains("Surprise: packet shown after "));
+    EXPECT_TRUE(PrivateFolders().isEmpty());
+}
+
 TEST_F(SurpriseEngineTest, ATerminatedSurpriseStillRemovesItsPrivateFolder) {
     const QString path = BuildRunnable(WithASound());
     QProcess process;
