@@ -10,8 +10,9 @@
 // Web Crypto takes back (the 16-byte tag follows the ciphertext).
 
 // Chosen so that deriving the key costs about a tenth of a second in a
-// browser on an ordinary computer (a phone takes longer).
-constexpr int kPageKeyIterations = 300000;
+// browser on an ordinary computer (a phone takes a few times longer); the
+// page carries the count, so a later builder may raise it.
+constexpr int kPageKeyIterations = 400000;
 
 struct SealedBytes {
     QByteArray Salt; // 16 random bytes
