@@ -30,6 +30,8 @@ QString TempRootName() {
     return QStringLiteral("Zorvane-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
+const QString kMailWebPageValue = QStringLiteral("MailWebPage");
+
 void ReadOptions(BuilderState& state) {
     state.CompressedDelivery =
         ReadSetting(kSettingsKey, QStringLiteral("g1")) != QLatin1String("F");
@@ -37,4 +39,5 @@ void ReadOptions(BuilderState& state) {
     state.OutputFileName = (!name.isEmpty() && IsValidFileName(name))
                                ? name + QStringLiteral(".exe")
                                : QStringLiteral("Surprise.exe");
+    state.MailWebPage = ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T");
 }
