@@ -150,7 +150,7 @@ QByteArray MakeWebPage(const ExtractedSurprise& surprise, const WebPageOptions& 
             "<button type=\"button\" id=\"cancel\" class=\"action quiet\">Cancel</button>\n"
             "<p id=\"wrong\" class=\"message\" role=\"alert\"></p>\n</form>\n"
             "<button type=\"button\" id=\"surprise\" class=\"picture\" aria-describedby=\"hint\" "
-            "hidden><img id=\"surprise-picture\" alt=\"The surprise\"></button>\n"
+            "hidden></button>\n"
             "<p id=\"hint\">Click or tap the packet, or press Enter, to open it.</p>\n"
             "<p id=\"status\" class=\"status\" role=\"status\"></p>\n"
             "<div id=\"end\" tabindex=\"-1\" hidden>\n<p>That was your surprise.</p>\n"

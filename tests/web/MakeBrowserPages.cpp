@@ -30,6 +30,8 @@ void Write(const QString& folder, const QString& page, const SurpriseSpec& spec)
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Usage: %s DIR\n", argv[0]);

@@ -102,6 +102,12 @@ TEST_F(WebPageTest, LockedPartsOpenWithAnIndependentImplementationAndNoPasswordI
     const QString page = Page(spec, QStringLiteral("locked"), WebPageOptions{});
     const QByteArray html = ReadFile(page);
 
+    // Valid HTML as HTML Tidy reads it: no error, no warning.
+    QProcess tidy;
+    tidy.start(QStringLiteral("tidy"), {"-q", "-e", page});
+    ASSERT_TRUE(tidy.waitForFinished(60000));
+    EXPECT_EQ(tidy.exitCode(), 0) << tidy.readAllStandardError().toStdString();
+
     // The password in every form it takes: typed, as the record keeps it,
     // and in the record's code page.
     const SurpriseRecord record = RecordFor(spec);

@@ -9,7 +9,6 @@
   var cancel = byId('cancel');
   var status = byId('status');
   var surprise = byId('surprise');
-  var surprisePicture = byId('surprise-picture');
   var end = byId('end');
   var go = byId('go');
   var soundButton = byId('sound');
@@ -132,9 +131,14 @@
     stage = 'revealed';
     stopSounds();
     var header = secret.header;
-    surprisePicture.src = URL.createObjectURL(new Blob([secret.picture], { type: header.picture.type }));
-    surprisePicture.width = header.picture.width;
-    surprisePicture.height = header.picture.height;
+    // The picture comes into the page only now.
+    var picture = document.createElement('img');
+    picture.id = 'surprise-picture';
+    picture.alt = 'The surprise';
+    picture.width = header.picture.width;
+    picture.height = header.picture.height;
+    picture.src = URL.createObjectURL(new Blob([secret.picture], { type: header.picture.type }));
+    surprise.appendChild(picture);
     if (secret.sound) {
       surpriseSound.src = URL.createObjectURL(new Blob([secret.sound], { type: header.sound.type }));
     } else if (header.sound && header.sound.same === 'packet' && packetSound) {
