@@ -22,5 +22,6 @@ QImage KeyedPicture(const QImage& image, bool transparent, const BgrTriple& colo
 
 // Encodes a picture for the page, choosing by size: lossless PNG unless a
 // lossy encoding (JPEG for an opaque picture, WebP where some of it is
-// clear) is less than half its size.
+// clear) is less than half its size. A picture over 1024 pixels a side whose
+// middle squeezes to less than a quarter goes lossy without the PNG try.
 WebPicture ToWebPicture(const QImage& image, bool transparent, const BgrTriple& colour);
