@@ -150,6 +150,7 @@
     packet.hidden = true;
     unlock.hidden = true;
     soundButton.hidden = true;
+    hint.hidden = false;
     surprise.hidden = false;
     hint.textContent = 'Click or tap the surprise, or press Escape, when you have seen it.';
     surprise.focus();
@@ -178,6 +179,7 @@
     }
     stage = 'unlocking';
     unlock.hidden = false;
+    hint.hidden = true;
     packet.setAttribute('aria-expanded', 'true');
     wrong.textContent = '';
     password.value = '';
@@ -188,6 +190,7 @@
     if (stage !== 'unlocking' || busy) return;
     stage = 'packet';
     unlock.hidden = true;
+    hint.hidden = false;
     packet.setAttribute('aria-expanded', 'false');
     packet.focus();
   }
