@@ -343,9 +343,11 @@ TEST_F(DeliveryFixture, SaveAsWebPageWritesThePageOfTheBuiltSurprise) {
             ASSERT_NE(kinds, nullptr);
             QTest::keyClick(kinds, Qt::Key_Down);
             suffix = dialog->defaultSuffix();
-            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
-                proposed = edit->text();
-            dialog->selectFile(chosen);
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            proposed = edit->text();
+            // Typed over the proposal (selectFile leaves a focused name field alone).
+            edit->setText(chosen);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         Window.ActSaveAsExecute();
