@@ -9,10 +9,6 @@
 #include <functional>
 
 class QDropEvent;
-class QMimeData;
-
-// The local files of a drop from outside, in the drop's order.
-QStringList DroppedLocalFiles(const QMimeData* mime);
 
 // A list box with the design's two user events: Click (a mouse click, or a
 // key that moves the selection) and KeyPress (a typed character).

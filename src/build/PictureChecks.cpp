@@ -96,18 +96,23 @@ bool IsPictureLargeEnough(const QString& path) {
     return size.width() >= kMinWidth && size.height() >= kMinHeight;
 }
 
-void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, BgrTriple& colour) {
-    const QImage image = LoadWorkingPicture(sourcePath);
+void WriteBmp24(const QImage& image, const QString& targetPath) {
     const int width = image.width();
     const int height = image.height();
     if (image.isNull() || width <= 0 || height <= 0)
-        throw PictureError(
-            QStringLiteral("The picture %1 is empty.").arg(sourcePath).toStdString());
+        throw FileError(QStringLiteral("Cannot write the picture %1: it is empty.")
+                            .arg(targetPath)
+                            .toStdString());
     const qint64 rowSize = (qint64(width) * 3 + 3) / 4 * 4;
     const qint64 imageSize = rowSize * height;
     if (imageSize + kBmpHeadersSize > qint64(UINT32_MAX))
-        throw PictureError(
-            QStringLiteral("The picture %1 is too large.").arg(sourcePath).toStdString());
+        throw FileError(QStringLiteral("Cannot write the picture %1: it is too large.")
+                            .arg(targetPath)
+                            .toStdString());
+    const QImage pixels =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
 
     QSaveFile file(targetPath);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -115,19 +120,36 @@ void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, B
         FailWrite(file);
     std::vector<char> row(size_t(rowSize), '\0');
     for (int y = height - 1; y >= 0; --y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = OverWhite(pixels[x]);
-            row[size_t(x) * 3] = char(qBlue(pixel));
-            row[size_t(x) * 3 + 1] = char(qGreen(pixel));
-            row[size_t(x) * 3 + 2] = char(qRed(pixel));
+            row[size_t(x) * 3] = char(qBlue(line[x]));
+            row[size_t(x) * 3 + 1] = char(qGreen(line[x]));
+            row[size_t(x) * 3 + 2] = char(qRed(line[x]));
         }
         if (file.write(row.data(), rowSize) != rowSize)
             FailWrite(file);
     }
     if (!file.commit())
         FailWrite(file);
-    ColourToBgr(ColourValue(OverWhite(image.pixel(0, height - 1))), colour);
+}
+
+void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, BgrTriple& colour) {
+    QImage image = LoadWorkingPicture(sourcePath);
+    const int width = image.width();
+    const int height = image.height();
+    if (image.isNull() || width <= 0 || height <= 0)
+        throw PictureError(
+            QStringLiteral("The picture %1 is empty.").arg(sourcePath).toStdString());
+    if ((qint64(width) * 3 + 3) / 4 * 4 * height + kBmpHeadersSize > qint64(UINT32_MAX))
+        throw PictureError(
+            QStringLiteral("The picture %1 is too large.").arg(sourcePath).toStdString());
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = OverWhite(line[x]);
+    }
+    WriteBmp24(image, targetPath);
+    ColourToBgr(ColourValue(image.pixel(0, height - 1)), colour);
 }
 
 void ColourToBgr(std::uint32_t colour, BgrTriple& triple) {

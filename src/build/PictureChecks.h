@@ -2,6 +2,7 @@
 
 #include "build/SurpriseRecord.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -34,6 +35,12 @@ bool IsPictureLargeEnough(const QString& path);
 // the bottom-left pixel of what was written: the program reads the
 // picture's transparency colour from that pixel.
 void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, BgrTriple& colour);
+
+// The program's one BMP writer: the red, green and blue of every pixel of
+// image (its alpha is not written) as an uncompressed 24-bit BMP at
+// targetPath, replacing any file there only once the new one is complete.
+// Throws FileError.
+void WriteBmp24(const QImage& image, const QString& targetPath);
 
 // A colour value 0x00BBGGRR as the bytes blue, green, red.
 void ColourToBgr(std::uint32_t colour, BgrTriple& triple);

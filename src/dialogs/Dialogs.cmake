@@ -3,4 +3,4 @@ zorvane_library(zorvane_dialogs
     SOURCES
         fmOptions.cpp
         fmAbout.cpp
-    LIBS Qt6::Widgets zorvane_core zorvane_delivery)
+    LIBS Qt6::Widgets zorvane_core zorvane_widgets zorvane_delivery)

@@ -3,7 +3,7 @@
 #include "core/gRegistry.h"
 #include "core/gUtils.h"
 #include "core/gVars.h"
-#include "dialogs/DialogColours.h"
+#include "widgets/gWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,21 +30,10 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(347, 393);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    Fill(this, Qt::white);
+    FillBackground(this, Qt::white);
 
-    const QColor strip = DesignColor(9199360);
-    pnlTitle = new QWidget(this);
-    pnlTitle->setGeometry(0, 0, 347, 25);
-    Fill(pnlTitle, strip);
-    lblDela = new QLabel(QStringLiteral("Options"), pnlTitle);
-    QFont titleFont = font();
-    titleFont.setPixelSize(16);
-    lblDela->setFont(titleFont);
-    QPalette titlePalette = lblDela->palette();
-    titlePalette.setColor(QPalette::WindowText, DesignColor(16776697));
-    lblDela->setPalette(titlePalette);
-    lblDela->move(4, 3);
-    lblDela->adjustSize();
+    pnlTitle = Strip(this, QRect(0, 0, 347, 25));
+    lblDela = StripTitle(pnlTitle, QStringLiteral("Options"), QPoint(4, 3));
 
     pgcOptions = new QTabWidget(this);
     pgcOptions->setGeometry(5, 30, 337, 333);
@@ -71,9 +60,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     chkMailWebPage->move(36, 120);
     chkMailWebPage->adjustSize();
 
-    pnlButtons = new QWidget(this);
-    pnlButtons->setGeometry(0, 368, 347, 25);
-    Fill(pnlButtons, strip);
+    pnlButtons = Strip(this, QRect(0, 368, 347, 25));
     btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
     btnOk->setGeometry(219, 1, 59, 22);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), pnlButtons);

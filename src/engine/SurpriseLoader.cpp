@@ -92,42 +92,17 @@ QString DamagedSurpriseMessage() {
 
 ExtractedSurprise ExtractSurprise(const SurpriseContents& contents) {
     const SurpriseRecord& record = contents.Record;
-    if (record.PacketPicture.isEmpty() || record.SurprisePicture.isEmpty())
-        Damaged(QStringLiteral("The record names no picture."));
-
-    // The archive begins right behind the engine, with its first entry.
-    if (!contents.Archive.startsWith(QByteArray("PK\x03\x04", 4)))
-        Damaged(QStringLiteral("The data archive does not start where the record says."));
     QList<ArchiveEntry> entries;
     try {
-        entries = ReadArchive(contents.Archive, kDataArchivePassword, true, kMaxSurpriseEntrySize);
-    } catch (const ArchiveError& e) {
+        entries = ReadValidSurpriseArchive(contents, true);
+    } catch (const InvalidSurprise& e) {
         Damaged(QString::fromStdString(e.what()));
     }
-
+    QHash<QString, QByteArray> data;
+    for (ArchiveEntry& entry : entries)
+        data.insert(entry.Name, std::move(entry.Data));
     const QString soundSlots[] = {record.PacketSoundFile, record.OpenEffectSoundFile,
                                   record.SurpriseSoundFile};
-    QStringList named{record.PacketPicture};
-    for (const QString& name :
-         {record.SurprisePicture, soundSlots[0], soundSlots[1], soundSlots[2]})
-        if (!name.isEmpty() && !named.contains(name))
-            named.append(name);
-
-    QHash<QString, QByteArray> data;
-    for (ArchiveEntry& entry : entries) {
-        // Only the builder's own archive is trusted, and it encrypts everything.
-        if (!entry.Encrypted)
-            Damaged(QStringLiteral("The entry \"%1\" is not encrypted.").arg(entry.Name));
-        if (!named.contains(entry.Name))
-            Damaged(
-                QStringLiteral("The archive holds an unexpected entry \"%1\".").arg(entry.Name));
-        if (data.contains(entry.Name))
-            Damaged(QStringLiteral("The archive holds \"%1\" twice.").arg(entry.Name));
-        data.insert(entry.Name, std::move(entry.Data));
-    }
-    for (const QString& name : named)
-        if (!data.contains(name))
-            Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
 
     ExtractedSurprise extracted;
     extracted.Record = record;
@@ -172,8 +147,9 @@ PrivateSoundFolder::PrivateSoundFolder() {
 }
 
 PrivateSoundFolder::~PrivateSoundFolder() {
-    // Never follows a link: only what this run wrote goes.
-    QDir(Folder).removeRecursively();
+    // Never follows a link, the folder itself included: should it have been
+    // swapped for a link while the surprise ran, only the link goes.
+    DeleteTempTree(Folder);
 }
 
 QString PrivateSoundFolder::Write(const QString& name, const QByteArray& bytes) const {

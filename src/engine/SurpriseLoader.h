@@ -2,6 +2,7 @@
 
 #include "build/SurpriseContainer.h"
 #include "build/SurpriseRecord.h"
+#include "build/SurpriseValidation.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,11 +15,6 @@
 
 // What the engine takes from its own file: the record, both pictures
 // decoded, and the sounds, checked whole before anything is shown.
-
-constexpr qint64 kMaxSurpriseEntrySize = qint64(64) << 20;
-// Two pictures and three sounds of the largest size, plus the archive's own
-// bookkeeping.
-constexpr qint64 kMaxSurpriseArchiveSize = 5 * kMaxSurpriseEntrySize + (qint64(1) << 20);
 
 // Anything wrong with the surprise's data. what() says what, for tests and
 // the fuzz target; the recipient sees one fixed message.
@@ -39,9 +35,8 @@ struct ExtractedSurprise {
     QList<QPair<QString, QByteArray>> Sounds;
 };
 
-// Opens the data archive of contents with the archive password and checks
-// it: every entry encrypted and at most 64 MiB, exactly the entries the
-// record names, both pictures valid BMP. Throws DamagedSurprise.
+// Checks contents as every reader of a surprise does (ReadValidSurpriseArchive)
+// and decodes both pictures, which must be valid BMP. Throws DamagedSurprise.
 ExtractedSurprise ExtractSurprise(const SurpriseContents& contents);
 
 // Reads the container at path and extracts it. Throws DamagedSurprise.

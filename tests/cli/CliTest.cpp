@@ -1,6 +1,7 @@
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
 #include "engine/SurpriseLoader.h"
+#include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -276,10 +277,26 @@ TEST_F(CliTest, ExtractNeverWritesOutsideItsFolder) {
     const QString target = WriteFile(P("precious.txt"), "keep");
     QDir().mkpath(P("box/inner"));
     QFile::link(target, P("box/inner/b1.bmp"));
-    const Result r = Cli({"extract", ContainerAround("plain", {"b1.bmp"}), P("box/inner")});
+    ASSERT_EQ(Cli(BuildArgs(P("good.exe"))).Code, 0);
+    const Result r = Cli({"extract", P("good.exe"), P("box/inner")});
     EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
     EXPECT_EQ(ReadFile(target), "keep");
-    EXPECT_EQ(ReadFile(P("box/inner/b1.bmp")), "x");
+    EXPECT_TRUE(ReadFile(P("box/inner/b1.bmp")).startsWith("BM"));
+}
+
+TEST_F(CliTest, InspectAndExtractRefuseWhatTheEngineRefuses) {
+    for (const auto& [what, spec] : CraftedSurprises()) {
+        const QString file = BuildSurprise(spec, Home.Path(), QStringLiteral("crafted.exe"));
+        for (const char* command : {"inspect", "extract"}) {
+            QStringList args{command, file};
+            if (QString(command) == "extract")
+                args << P("out");
+            const Result r = Cli(args);
+            EXPECT_EQ(r.Code, 1) << what << " " << command;
+            EXPECT_TRUE(r.Out.isEmpty()) << what << " " << command << ": " << r.Out.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(P("out"))) << what << ": nothing is written";
+    }
 }
 
 TEST_F(CliTest, ConvertAndCheck) {

@@ -331,6 +331,26 @@ TEST_F(SurpriseLoaderTest, SoundsGoIntoAPrivateFolderThatIsRemovedAfterwards) {
     EXPECT_EQ(ReadFile(outside), QByteArray("keep"));
 }
 
+TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
+    for (const auto& [what, spec] : CraftedSurprises())
+        EXPECT_THROW(LoadSurpriseFile(Build(spec, QStringLiteral("crafted.exe"))), DamagedSurprise)
+            << what;
+}
+
+TEST_F(SurpriseLoaderTest, APrivateFolderSwappedForALinkGoesAsALink) {
+    const QString outside = WriteFile(Home.Path() + QStringLiteral("/outside/keep.txt"), "keep");
+    QString path;
+    {
+        PrivateSoundFolder folder;
+        path = folder.Path();
+        // What a temp cleaner and another local user could do while it runs.
+        ASSERT_TRUE(QDir(path).removeRecursively());
+        ASSERT_TRUE(QFile::link(QFileInfo(outside).absolutePath(), path));
+    }
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadFile(outside), QByteArray("keep"));
+}
+
 TEST_F(SurpriseLoaderTest, TwoRunsGetTwoFolders) {
     PrivateSoundFolder a;
     PrivateSoundFolder b;
