@@ -60,4 +60,4 @@ add_custom_target(zorvane_starter_fonts ALL DEPENDS ${staged_fonts})
 
 zorvane_library(zorvane_editor_fontdialog
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fmDrawFont.cpp
-    LIBS Qt6::Widgets zorvane_editor_text zorvane_import zorvane_colourdialog zorvane_artwork)
+    LIBS Qt6::Widgets zorvane_editor_text zorvane_import zorvane_widgets zorvane_artwork)

@@ -1,7 +1,7 @@
 #include "editor/fmDraw.h"
 
 #include "Artwork.h"
-#include "app/ChooseColour.h"
+#include "widgets/ChooseColour.h"
 #include "core/gRegistry.h"
 #include "dialogs/fmMsg.h"
 #include "editor/BitmapClipboard.h"

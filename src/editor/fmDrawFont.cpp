@@ -1,7 +1,7 @@
 #include "editor/fmDrawFont.h"
 
 #include "Artwork.h"
-#include "app/ChooseColour.h"
+#include "widgets/ChooseColour.h"
 #include "core/gVars.h"
 #include "editor/FontImport.h"
 #include "library/ImportDialog.h"
