@@ -130,17 +130,21 @@ await check('a click opens the packet, the surprise shows with its sounds, and c
   await close(session);
 });
 
-await check('the keyboard alone opens and closes it, at a phone\'s size', async () => {
+await check('the keyboard alone opens and closes it, at a phone\'s size, and a screen reader can name each part', async () => {
   const session = await open('open.html', phone);
   const { page } = session;
   assert.equal(await page.evaluate(() => document.activeElement.id), 'packet');
+  // What a screen reader announces: roles and accessible names.
+  await page.getByRole('heading', { name: 'A surprise for you' }).waitFor({ state: 'attached' });
+  assert.ok(await page.getByRole('button', { name: 'A wrapped surprise packet' }).isVisible());
   await shot(page, 'phone-packet.png');
   await page.keyboard.press('Enter');
   await page.locator('#surprise').waitFor({ state: 'visible' });
   assert.equal(await page.evaluate(() => document.activeElement.id), 'surprise');
+  assert.ok(await page.getByRole('button', { name: 'The surprise' }).isVisible());
   await shot(page, 'phone-surprise.png');
   await page.keyboard.press('Escape');
-  await page.locator('#go').waitFor({ state: 'visible' });
+  await page.getByRole('link', { name: 'http://example.org/greeting' }).waitFor();
   await close(session);
 });
 
@@ -152,10 +156,10 @@ await check('a wrong password is refused and may be tried again; the right one o
   await page.keyboard.press(' ');
   await page.locator('#password').waitFor({ state: 'visible' });
   assert.equal(await page.evaluate(() => document.activeElement.id), 'password');
-  assert.equal(await page.locator('label[for=password]').innerText(), 'This surprise is locked. Enter its password:');
+  assert.ok(await page.getByRole('textbox', { name: 'This surprise is locked. Enter its password:' }).isVisible());
   await page.locator('#password').fill('Zolw 5');
   await page.keyboard.press('Enter');
-  await page.locator('#wrong').filter({ hasText: 'Wrong password. Please try again.' }).waitFor();
+  await page.getByRole('alert').filter({ hasText: 'Wrong password. Please try again.' }).waitFor();
   assert.equal(await page.locator('#password').inputValue(), '');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'password');
   await assertOnlyPacketShown(page);
