@@ -13,18 +13,20 @@ const shots = process.env.WEB_SCREENSHOTS || '';
 const phone = { width: 390, height: 844 };
 const desktop = { width: 1366, height: 768 };
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  chromiumSandbox: false,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--no-first-run'],
+const flags = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run'];
+const launch = (extra = []) => chromium.launch({
+  executablePath: '/usr/bin/chromium', headless: true, chromiumSandbox: false, args: [...flags, ...extra],
 });
+// Sound without a gesture, as a browser allows it on a page the person often plays.
+const browser = await launch(['--autoplay-policy=no-user-gesture-required']);
+// Sound only after the first tap or key, as most browsers start.
+const strictBrowser = await launch(['--autoplay-policy=user-gesture-required']);
 
 // Opens a page in a fresh context; every request that is not the page
 // itself or its own data is counted, and so are script errors.
-async function open(name, viewport = desktop) {
-  const context = await browser.newContext({ viewport });
+async function open(name, viewport = desktop, more = {}, within = browser) {
+  const context = await within.newContext({ viewport, ...more });
   const page = await context.newPage();
   const url = pathToFileURL(path.join(pages, name)).href;
   const outside = [];
@@ -191,6 +193,40 @@ await check('the cost of deriving the key in this browser', async () => {
   await close(session);
 });
 
+await check('the packet sound starts at once where sound is allowed, else at the first key', async () => {
+  const allowed = await open('open.html');
+  await allowed.page.waitForFunction(() => !document.getElementById('packet-sound').paused);
+  assert.equal(await allowed.page.locator('#sound').isVisible(), false);
+  await close(allowed);
+
+  const strict = await open('open.html', desktop, {}, strictBrowser);
+  const { page } = strict;
+  await page.locator('#sound').waitFor({ state: 'visible' });
+  assert.ok(await page.evaluate(() => document.getElementById('packet-sound').paused));
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => !document.getElementById('packet-sound').paused);
+  await page.locator('#sound').waitFor({ state: 'hidden' });
+  // Still the packet: only Enter, Space, a click or a tap opens it.
+  assert.ok(await page.locator('#packet').isVisible());
+  // Opening stops it for the open effect.
+  await page.keyboard.press('Enter');
+  await page.locator('#surprise').waitFor({ state: 'visible' });
+  assert.ok(await page.evaluate(() => document.getElementById('packet-sound').paused));
+  await page.waitForFunction(() => !document.getElementById('effect-sound').paused ||
+    !document.getElementById('surprise-sound').paused);
+  await close(strict);
+});
+
+await check('taps open and close it on a touch screen', async () => {
+  const session = await open('open.html', phone, { hasTouch: true, isMobile: true }, strictBrowser);
+  const { page } = session;
+  await page.locator('#packet').tap();
+  await page.locator('#surprise').waitFor({ state: 'visible' });
+  await page.locator('#surprise').tap();
+  await page.getByRole('link', { name: 'http://example.org/greeting' }).waitFor();
+  await close(session);
+});
+
 for (const name of fs.readdirSync(pages).filter((n) => n.startsWith('refused-')).sort()) {
   await check(`no link for a refused address (${name})`, async () => {
     const session = await open(name);
@@ -205,6 +241,7 @@ for (const name of fs.readdirSync(pages).filter((n) => n.startsWith('refused-'))
 }
 
 await browser.close();
+await strictBrowser.close();
 const failed = results.filter(([, error]) => error).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
