@@ -57,10 +57,6 @@ void ReportDamaged(const char* why) {
 
 } // namespace
 
-QString DamagedSurpriseMessage() {
-    return QStringLiteral("This surprise is damaged and cannot be opened.");
-}
-
 int RunSurpriseEngine(const QString& ownFile, const QElapsedTimer& sinceStart) {
     std::optional<ExtractedSurprise> extracted;
     try {

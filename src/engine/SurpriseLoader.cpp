@@ -86,6 +86,10 @@ bool IsBareName(const QString& name) {
 
 } // namespace
 
+QString DamagedSurpriseMessage() {
+    return QStringLiteral("This surprise is damaged and cannot be opened.");
+}
+
 ExtractedSurprise ExtractSurprise(const SurpriseContents& contents) {
     const SurpriseRecord& record = contents.Record;
     QList<ArchiveEntry> entries;

@@ -23,6 +23,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the recipient is told about a damaged surprise, by the engine and by
+// every other reader that turns a surprise into something to open.
+QString DamagedSurpriseMessage();
+
 struct ExtractedSurprise {
     SurpriseRecord Record;
     QImage PacketImage; // Format_ARGB32

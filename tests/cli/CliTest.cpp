@@ -1,5 +1,6 @@
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
+#include "engine/SurpriseLoader.h"
 #include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 
@@ -92,7 +93,7 @@ protected:
 TEST_F(CliTest, HelpForTheProgramAndEachCommand) {
     const Result overview = Cli({"--help"});
     EXPECT_EQ(overview.Code, 0);
-    for (const char* command : {"build", "inspect", "extract", "convert", "check"}) {
+    for (const char* command : {"build", "inspect", "extract", "convert", "check", "html"}) {
         EXPECT_TRUE(overview.Out.contains(QString("  ") + command)) << command;
         const Result help = Cli({command, "--help"});
         EXPECT_EQ(help.Code, 0) << command;
@@ -108,6 +109,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"inspect", "a", "b"},
         {"extract", "a"},
         {"convert", "a"},
+        {"html", "a"},
         {"check"},
         {"check", "--colour", "red", "a"},
         {"build", "--for", "mac", "--packet", "p.png", "--surprise", "s.png", "--output", "o.exe"},
@@ -276,6 +278,31 @@ TEST_F(CliTest, InspectRefusesWhatIsNotASurprise) {
         }
     }
     EXPECT_FALSE(QFileInfo::exists(P("out/b1.bmp")));
+}
+
+TEST_F(CliTest, HtmlWritesAPageAndRefusesADamagedSurpriseAsTheEngineDoes) {
+    QStringList args = BuildArgs(P("Birthday.exe"));
+    args << "--password"
+         << "open up"
+         << "--url"
+         << "http://example.org/";
+    ASSERT_EQ(Cli(args).Code, 0);
+    const Result written = Cli({"html", P("Birthday.exe"), P("Birthday.html")});
+    EXPECT_EQ(written.Code, 0) << written.Err.toStdString();
+    const QByteArray page = ReadFile(P("Birthday.html"));
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("data-locked=\"1\""));
+    EXPECT_FALSE(page.contains("open up"));
+
+    const QByteArray good = ReadFile(P("Birthday.exe"));
+    for (const QString& damaged :
+         {WriteFile(P("cut.exe"), good.left(good.size() - 1)),
+          WriteFile(P("bad.exe"), QByteArray(good).replace(kEngine.size() + 40, 8, "garbage!"))}) {
+        const Result r = Cli({"html", damaged, P("out.html")});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Err.split('\n').value(0), DamagedSurpriseMessage()) << r.Err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(P("out.html")));
+    }
 }
 
 TEST_F(CliTest, ExtractNeverWritesOutsideItsFolder) {
