@@ -91,7 +91,8 @@ void ShowPlainMessage(QWidget* parent, const QString& text) {
 
 void TfrmMain::ActBuildExecute() {
     const BuildInputs inputs = CurrentBuildInputs();
-    const BuildCheck check = RunBuildChecks(inputs);
+    BuildPictures pictures;
+    const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
         ShowPlainMessage(this, BuildCheckMessage(check));
         if (check == BuildCheck::UrlInvalid) {
@@ -107,7 +108,8 @@ void TfrmMain::ActBuildExecute() {
     // Shows the window in its building state before the work starts.
     QCoreApplication::processEvents();
 
-    const BuildOutcome outcome = RunBuild(inputs, [] { QCoreApplication::processEvents(); });
+    const BuildOutcome outcome = RunBuild(
+        inputs, [] { QCoreApplication::processEvents(); }, &pictures);
     if (!outcome.BuildFolder.isEmpty())
         appFolders().BuildFolder = outcome.BuildFolder;
     closeOut.Finish(outcome);

@@ -58,13 +58,6 @@ QByteArray BmpHeaders(int width, int height, std::uint32_t imageSize) {
     return headers;
 }
 
-QImage LoadWorkingPicture(const QString& path) {
-    QImage image = LoadPicture(path).Image;
-    if (image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    return image;
-}
-
 [[noreturn]] void FailWrite(const QSaveFile& file) {
     throw FileError(QStringLiteral("Cannot write the picture %1: %2")
                         .arg(file.fileName(), file.errorString())
@@ -73,8 +66,18 @@ QImage LoadWorkingPicture(const QString& path) {
 
 } // namespace
 
+QImage LoadWorkingPicture(const QString& path) {
+    QImage image = LoadPicture(path).Image;
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    return image;
+}
+
 bool HasPictureContent(const QString& path) {
-    const QImage image = LoadWorkingPicture(path);
+    return HasPictureContent(LoadWorkingPicture(path));
+}
+
+bool HasPictureContent(const QImage& image) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
     const QRgb reference = OverWhite(image.pixel(0, 0));
@@ -92,12 +95,19 @@ QSize PictureSize(const QString& path) {
 }
 
 bool IsPictureLargeEnough(const QString& path) {
-    const QSize size = PictureSize(path);
-    return size.width() >= kMinWidth && size.height() >= kMinHeight;
+    return IsPictureLargeEnough(LoadWorkingPicture(path));
+}
+
+bool IsPictureLargeEnough(const QImage& working) {
+    return working.width() >= kMinWidth && working.height() >= kMinHeight;
 }
 
 void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, BgrTriple& colour) {
-    const QImage image = LoadWorkingPicture(sourcePath);
+    WriteWorkingPictureBmp(LoadWorkingPicture(sourcePath), sourcePath, targetPath, colour);
+}
+
+void WriteWorkingPictureBmp(const QImage& image, const QString& sourcePath,
+                            const QString& targetPath, BgrTriple& colour) {
     const int width = image.width();
     const int height = image.height();
     if (image.isNull() || width <= 0 || height <= 0)
