@@ -20,9 +20,9 @@ QByteArray Sample(const char* name) {
                                  QLatin1String(name));
 }
 
-void Write(const QString& folder, const QString& page, const SurpriseSpec& spec) {
+void Write(const QString& folder, const QString& page, const SurpriseSpec& wanted) {
     QTemporaryDir work;
-    const QString surprise = BuildSurprise(spec, work.path());
+    const QString surprise = BuildSurprise(wanted, work.path());
     ConvertSurpriseToWebPage(surprise, folder + QLatin1Char('/') + page);
     std::printf("%s\n", qPrintable(page));
 }

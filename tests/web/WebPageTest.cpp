@@ -83,9 +83,9 @@ double Seconds(const Decoded& d) {
 class WebPageTest : public ::testing::Test {
 protected:
     QString P(const QString& name) const { return Home.Path() + "/" + name; }
-    QString Page(const SurpriseSpec& spec, const QString& name,
+    QString Page(const SurpriseSpec& wanted, const QString& name,
                  const WebPageOptions& options = kQuick) {
-        const QString surprise = BuildSurprise(spec, Home.Path(), name + ".exe");
+        const QString surprise = BuildSurprise(wanted, Home.Path(), name + ".exe");
         const QString page = P(name + ".html");
         ConvertSurpriseToWebPage(surprise, page, options);
         return page;
@@ -94,12 +94,12 @@ protected:
 };
 
 TEST_F(WebPageTest, LockedPartsOpenWithAnIndependentImplementationAndNoPasswordIsInThePage) {
-    SurpriseSpec spec;
-    spec.Password = QStringLiteral("Żółw €5 geheim");
-    spec.Url = QStringLiteral("http://example.org/for-you");
-    spec.SurpriseSound = QStringLiteral("s3.wav");
-    spec.SoundFiles = {{QStringLiteral("s3.wav"), Sample("Chime.wav")}};
-    const QString page = Page(spec, QStringLiteral("locked"), WebPageOptions{});
+    SurpriseSpec wanted;
+    wanted.Password = QStringLiteral("Żółw €5 geheim");
+    wanted.Url = QStringLiteral("http://example.org/for-you");
+    wanted.SurpriseSound = QStringLiteral("s3.wav");
+    wanted.SoundFiles = {{QStringLiteral("s3.wav"), Sample("Chime.wav")}};
+    const QString page = Page(wanted, QStringLiteral("locked"), WebPageOptions{});
     const QByteArray html = ReadFile(page);
 
     // Valid HTML as HTML Tidy reads it: no error, no warning.
@@ -110,12 +110,11 @@ TEST_F(WebPageTest, LockedPartsOpenWithAnIndependentImplementationAndNoPasswordI
 
     // The password in every form it takes: typed, as the record keeps it,
     // and in the record's code page.
-    const SurpriseRecord record = RecordFor(spec);
-    const QString kept = FromAnsi(ToAnsi(spec.Password));
+    const QString kept = FromAnsi(ToAnsi(wanted.Password));
     for (const QByteArray& secret :
-         {spec.Password.toUtf8(), kept.toUtf8(), ToAnsi(spec.Password),
-          QByteArray(reinterpret_cast<const char*>(spec.Password.utf16()),
-                     spec.Password.size() * 2),
+         {wanted.Password.toUtf8(), kept.toUtf8(), ToAnsi(wanted.Password),
+          QByteArray(reinterpret_cast<const char*>(wanted.Password.utf16()),
+                     wanted.Password.size() * 2),
           QByteArray("geheim"), QByteArray("geheim").toBase64()})
         EXPECT_FALSE(html.contains(secret)) << secret.toStdString();
     EXPECT_FALSE(html.contains("example.org"));
@@ -156,10 +155,10 @@ TEST_F(WebPageTest, OnlyAnAddressTheEngineWouldOpenReachesThePage) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        SurpriseSpec spec;
-        spec.Url = QString::fromUtf8(c.Url);
+        SurpriseSpec wanted;
+        wanted.Url = QString::fromUtf8(c.Url);
         const QString name = QStringLiteral("url%1").arg(++n);
-        const Opened opened = OpenWithPython(Page(spec, name), P(name));
+        const Opened opened = OpenWithPython(Page(wanted, name), P(name));
         ASSERT_EQ(opened.Code, 0) << c.Url;
         if (c.Offered)
             EXPECT_EQ(opened.Header.value("url").toString(), QString::fromUtf8(c.Offered));
@@ -177,7 +176,7 @@ TEST_F(WebPageTest, ADamagedSurpriseWritesNoPageAndKeepsWhatWasThere) {
     brokenPicture.SurpriseBytes = QByteArray("BM") + QByteArray(40, '\x01');
     const struct {
         const char* Name;
-        SurpriseSpec Spec;
+        SurpriseSpec Wanted;
     } cases[] = {
         {"missing-entry", missingEntry},
         {"wrong-archive-password", wrongPassword},
@@ -185,7 +184,7 @@ TEST_F(WebPageTest, ADamagedSurpriseWritesNoPageAndKeepsWhatWasThere) {
     };
     for (const auto& c : cases) {
         const QString surprise =
-            BuildSurprise(c.Spec, Home.Path(), c.Name + QStringLiteral(".exe"));
+            BuildSurprise(c.Wanted, Home.Path(), c.Name + QStringLiteral(".exe"));
         const QString page = WriteFile(P(c.Name + QStringLiteral(".html")), "before");
         EXPECT_THROW(ConvertSurpriseToWebPage(surprise, page, kQuick), DamagedSurprise) << c.Name;
         EXPECT_EQ(ReadFile(page), "before") << c.Name;
