@@ -5,6 +5,7 @@
 #include "core/gVars.h"
 #include "editor/FontImport.h"
 #include "library/ImportDialog.h"
+#include "widgets/gWidgets.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,41 +31,11 @@
 
 namespace {
 
-const QColor kStripColour(0, 95, 140);
-const QColor kStripTextColour(249, 253, 255);
-
-QColor FromBgr(quint32 value) {
-    return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
-}
-
-void Fill(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void TextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->move(x, y);
     label->adjustSize();
     return label;
-}
-
-QStringList LocalFiles(const QMimeData* mime) {
-    QStringList files;
-    if (!mime)
-        return files;
-    for (const QUrl& url : mime->urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
 }
 
 } // namespace
@@ -81,7 +52,7 @@ void TColorShape::SetColor(quint32 color) {
 
 void TColorShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), FromBgr(FColor));
+    painter.fillRect(rect(), DesignColour(FColor));
     painter.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(Qt::gray));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -95,17 +66,17 @@ void TColorShape::mouseReleaseEvent(QMouseEvent* event) {
 TFontPanel::TFontPanel(QWidget* parent) : QLabel(parent) {
     setAcceptDrops(true);
     setAlignment(Qt::AlignCenter);
-    Fill(this, kStripColour);
-    TextColour(this, kStripTextColour);
+    FillBackground(this, StripColour());
+    SetTextColour(this, StripTextColour());
 }
 
 void TFontPanel::dragEnterEvent(QDragEnterEvent* event) {
-    if (!LocalFiles(event->mimeData()).isEmpty())
+    if (!DroppedLocalFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TFontPanel::dropEvent(QDropEvent* event) {
-    const QStringList files = LocalFiles(event->mimeData());
+    const QStringList files = DroppedLocalFiles(event->mimeData());
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
@@ -117,7 +88,7 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    Fill(this, Qt::white);
+    FillBackground(this, Qt::white);
 
     ActImportFont = new QAction(QStringLiteral("Import Font"), this);
     ActImportFont->setToolTip(QStringLiteral("Import Font"));
@@ -138,26 +109,11 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    pnlTitle = new QWidget(client);
-    pnlTitle->setGeometry(0, 0, 306, 25);
-    Fill(pnlTitle, kStripColour);
-    lblTitle = new QLabel(QStringLiteral("Add text"), pnlTitle);
-    QFont titleFont = lblTitle->font();
-    titleFont.setPixelSize(16);
-    lblTitle->setFont(titleFont);
-    TextColour(lblTitle, kStripTextColour);
-    lblTitle->move(6, 3);
-    lblTitle->adjustSize();
-    btnImportFont = new QToolButton(pnlTitle);
-    btnImportFont->setDefaultAction(ActImportFont);
-    btnImportFont->setAutoRaise(true);
-    btnImportFont->setFocusPolicy(Qt::NoFocus);
-    btnImportFont->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    pnlTitle = Strip(client, QRect(0, 0, 306, 25));
+    lblTitle = StripTitle(pnlTitle, QStringLiteral("Add text"), QPoint(6, 3));
+    btnImportFont =
+        FlatButton(pnlTitle, ActImportFont, QStringLiteral("btn-import"), QSize(25, 25));
     btnImportFont->setGeometry(281, 0, 25, 25);
-    btnImportFont->setIconSize(QSize(25, 25));
-    QIcon importIcon(ArtworkPixmap(QStringLiteral("btn-import")));
-    importIcon.addPixmap(ArtworkPixmap(QStringLiteral("btn-import-disabled")), QIcon::Disabled);
-    ActImportFont->setIcon(importIcon);
 
     Caption(client, QStringLiteral("Text"), 8, 32);
     memText = new QTextEdit(client);
@@ -208,11 +164,9 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     shpOutLineColor = new TColorShape(client);
     shpOutLineColor->move(267, 244);
     shpOutLineColor->SetColor(0);
-    TextColour(shpOutLineColor, Qt::gray);
+    SetTextColour(shpOutLineColor, Qt::gray);
 
-    pnlButtons = new QWidget(client);
-    pnlButtons->setGeometry(0, 363 - 34, 306, 34);
-    Fill(pnlButtons, kStripColour);
+    pnlButtons = Strip(client, QRect(0, 363 - 34, 306, 34));
     btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
     btnOk->setGeometry(148, 5, 75, 24);
     btnOk->setEnabled(false);
@@ -304,9 +258,9 @@ TextSettings TfrmDrawFont::Settings() const {
     if (!text.isEmpty())
         settings.Lines = text.split(QLatin1Char('\n'));
     settings.Font = FFont;
-    settings.FontColor = FromBgr(shpFontColor->Color());
+    settings.FontColor = DesignColour(shpFontColor->Color());
     settings.Outline = chkOutline->isChecked();
-    settings.OutlineColor = FromBgr(shpOutLineColor->Color());
+    settings.OutlineColor = DesignColour(shpOutLineColor->Color());
     settings.OutlineThick = edtOutlineThick->value();
     settings.ParagraphLine = edtParagraphLine->value();
     settings.Alignment = rgAlignementButtons->checkedId();
@@ -381,7 +335,7 @@ void TfrmDrawFont::SetFontToPanel(const QFont& font) {
     }
     panelFont.setPointSize(10);
     pnlFont->setFont(panelFont);
-    TextColour(pnlFont, kStripTextColour);
+    SetTextColour(pnlFont, StripTextColour());
 }
 
 void TfrmDrawFont::ColorShapeMouseUp(TColorShape* shape) {
