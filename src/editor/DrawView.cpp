@@ -1,7 +1,10 @@
 #include "editor/DrawView.h"
 
 #include "editor/DrawDocument.h"
+#include "widgets/gWidgets.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -54,6 +57,7 @@ DrawView::DrawView(DrawDocument& document, QWidget* parent)
     // The view paints every pixel itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
+    viewport()->setAcceptDrops(true);
     connect(&Doc, &DrawDocument::Changed, this, &DrawView::DocumentChanged);
     UpdateScrollBars();
 }
@@ -326,6 +330,40 @@ bool DrawView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Leave)
         emit MouseLeft();
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+namespace {
+
+// Files from outside come as a copy; the data is read only at the drop.
+bool TakeCopyDrag(QDropEvent* event) {
+    if (event->source() || !event->mimeData()->hasUrls() ||
+        !event->possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void DrawView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakeCopyDrag(event))
+        event->ignore();
+}
+
+void DrawView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeCopyDrag(event))
+        event->ignore();
+}
+
+void DrawView::dropEvent(QDropEvent* event) {
+    if (!TakeCopyDrag(event)) {
+        event->ignore();
+        return;
+    }
+    const QStringList files = DroppedLocalFiles(event->mimeData());
+    if (!files.isEmpty())
+        emit FilesDropped(files);
 }
 
 void DrawView::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 
 #include <optional>
 #include <unordered_map>
@@ -63,6 +64,8 @@ signals:
     void Released(Qt::MouseButton button);
     void WheelZoom(bool zoomIn);
     void MouseLeft();
+    // Local files dropped on the view by a copy drag, in the drop's order.
+    void FilesDropped(const QStringList& files);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +76,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The window sees every key: the view keeps none for scrolling.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

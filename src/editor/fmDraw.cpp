@@ -8,6 +8,7 @@
 #include "editor/DrawRules.h"
 #include "editor/DrawView.h"
 #include "editor/NewText.h"
+#include "build/PictureChecks.h"
 #include "editor/fmDrawFont.h"
 #include "library/ImportDialog.h"
 #include "library/PictureImport.h"
@@ -27,6 +28,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QSizeGrip>
 #include <QToolButton>
@@ -58,6 +62,24 @@ void ShowError(QWidget* parent, const QString& text) {
 bool ClipboardHasBitmap() {
     return MimeHasBitmap(QGuiApplication::clipboard()->mimeData());
 }
+
+// False when the clipboard does not hold the bitmap afterwards (another
+// program kept the clipboard, or the window system refused it).
+bool CopyBitmapToClipboard(const QImage& bitmap) {
+    QGuiApplication::clipboard()->setMimeData(BitmapMimeData(bitmap).release());
+    return ClipboardHasBitmap();
+}
+
+QString ClipboardRefusedText() {
+    return QStringLiteral("The clipboard did not take the picture.");
+}
+
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 } // namespace
 
@@ -128,8 +150,7 @@ void TfrmDraw::MakeActions() {
         same(QStringLiteral("Use Color Picker"), &TfrmDraw::ActColorToTransparentPickExecute);
     ActResetTransparency = make(QStringLiteral("Reset"), QStringLiteral("Reset Transparency"),
                                 [this] { Doc.ResetTransparency(); });
-    // Printing comes with its own issue; the item stays hidden.
-    ActPrint = same(QStringLiteral("Print"), [] {});
+    ActPrint = same(QStringLiteral("Print"), &TfrmDraw::ActPrintExecute);
 
     // Undo and redo name the step they undo or redo.
     ActUndo = Doc.UndoStack().createUndoAction(this, QStringLiteral("Undo"));
@@ -194,6 +215,7 @@ void TfrmDraw::MakeLayout() {
             });
     connect(ImgView, &DrawView::WheelZoom, this,
             [this](bool zoomIn) { (zoomIn ? ActZoomIn : ActZoomOut)->trigger(); });
+    connect(ImgView, &DrawView::FilesDropped, this, &TfrmDraw::DropFileTarget1Drop);
     connect(ImgView, &DrawView::MouseLeft, this, [this] {
         if (ColorPicking)
             EndColorPicking();
@@ -247,6 +269,7 @@ void TfrmDraw::MakeMenus() {
     mnLayers->addAction(ActDelete);
     mnLayers->addSeparator();
     mnLayers->addAction(ActSave);
+    mnLayers->addAction(ActPrint);
     mnLayers->addSeparator();
     mnLayers->addAction(Close1);
     connect(mnLayers, &QMenu::aboutToShow, this, &TfrmDraw::KeyState);
@@ -269,11 +292,6 @@ void TfrmDraw::MakeMenus() {
     mnSelection->addAction(ActResetSize);
     mnSelection->setDefaultAction(ActResetSize);
     transparencyMenu(mnSelection, QStringLiteral("Transparent Color   "));
-
-    mnPrint = MainMenu->addMenu(QStringLiteral("Print"));
-    mnPrint->setObjectName(QStringLiteral("mnPrint"));
-    mnPrint->addAction(ActPrint);
-    mnPrint->menuAction()->setVisible(false);
 
     popZoom = new QMenu(this);
     zoomItems(popZoom);
@@ -558,21 +576,60 @@ void TfrmDraw::ActAddTextExecute() {
 }
 
 void TfrmDraw::ActCopyToClipBoardExecute() {
-    if (const DrawLayer* layer = Doc.Selection())
-        QGuiApplication::clipboard()->setMimeData(BitmapMimeData(layer->Bitmap).release());
+    const DrawLayer* layer = Doc.Selection();
+    if (layer && !CopyBitmapToClipboard(layer->Bitmap))
+        ShowError(this, ClipboardRefusedText());
 }
 
 void TfrmDraw::ActCutToClipBoardExecute() {
     const DrawLayer* layer = Doc.Selection();
     if (!layer || layer->Tag == kBaseLayerTag)
         return;
-    QGuiApplication::clipboard()->setMimeData(BitmapMimeData(layer->Bitmap).release());
-    DeleteSelection(QStringLiteral("Cut"));
+    // A cut says nothing when the clipboard fails, but then deletes nothing.
+    bool copied = false;
+    try {
+        copied = CopyBitmapToClipboard(layer->Bitmap);
+    } catch (const std::exception&) {
+        copied = false;
+    }
+    if (copied)
+        DeleteSelection(QStringLiteral("Cut"));
 }
 
 void TfrmDraw::ActPasteFromClipboardExecute() {
     Doc.AddPicture(BitmapFromMimeData(QGuiApplication::clipboard()->mimeData()),
                    QStringLiteral("Paste"));
+}
+
+void TfrmDraw::DropFileTarget1Drop(const QStringList& files) {
+    for (const QString& file : files) {
+        if (!AcceptsDroppedFile(file, EditorDropPatterns()))
+            continue;
+        try {
+            Doc.LoadClipArtPicture(file);
+        } catch (const PictureError& error) {
+            ShowError(this, QString::fromStdString(error.what()));
+            return;
+        }
+        // The view shows each picture before the next one is read; the user
+        // may close the window meanwhile.
+        QCoreApplication::processEvents();
+        if (!isVisible())
+            return;
+    }
+}
+
+void TfrmDraw::ActPrintExecute() {
+    if (!ActPrint->isEnabled())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(kTitle);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const WaitCursor wait;
+    // What Save & Close would write, magenta where no layer covers it.
+    PrintPicture(printer, FlattenLayers(Doc));
 }
 
 void TfrmDraw::ActColorToTransparentDialogExecute() {
@@ -598,6 +655,25 @@ void TfrmDraw::EndColorPicking() {
 }
 
 // --- The entry ---
+
+QString EditorDropPatterns() {
+    return QStringLiteral("*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf;");
+}
+
+void PrintPicture(QPrinter& printer, const QImage& picture) {
+    // The painter's origin is the printable area's top-left corner.
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const std::optional<PixelRect> fit =
+        FitPicture(picture.width(), picture.height(), {0, 0, page.width(), page.height()});
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw FileError("The printer could not start printing.");
+    if (fit)
+        painter.drawImage(
+            QRect(fit->Left, fit->Top, fit->Right - fit->Left, fit->Bottom - fit->Top), picture);
+    if (!painter.end())
+        throw FileError("The printer could not finish printing.");
+}
 
 int EditPicture(const QString& caption, const QString& source, const QString& target,
                 QWidget* parent) {

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QToolButton;
 
 // The picture editor's window: the title strip with its toolbar, the menus,
@@ -47,7 +48,6 @@ public:
     QMenu* mnLayers = nullptr;
     QMenu* mnZoom = nullptr;
     QMenu* mnSelection = nullptr;
-    QMenu* mnPrint = nullptr;
     QMenu* popMenu = nullptr;
     QMenu* popZoom = nullptr;
     QToolButton* btnChangeView = nullptr;
@@ -108,6 +108,9 @@ private:
     void ActSaveExecute();
     void ActColorToTransparentDialogExecute();
     void ActColorToTransparentPickExecute();
+    void ActPrintExecute();
+    // Each accepted file a new layer, until one cannot be read.
+    void DropFileTarget1Drop(const QStringList& files);
     void SetZoom(float scale);
     void EndColorPicking();
 
@@ -116,6 +119,13 @@ private:
 
     bool Centred = false;
 };
+
+// The file extensions a drop on the editor's view takes.
+QString EditorDropPatterns();
+
+// Prints picture on printer's first page, fitted into the page's printable
+// area. Throws FileError when the printer cannot start.
+void PrintPicture(QPrinter& printer, const QImage& picture);
 
 // The editor's entry: edits the picture at source in a modal window titled
 // caption; on "Save & Close" writes the merged picture as a 24-bit BMP at

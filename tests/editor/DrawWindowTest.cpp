@@ -4,6 +4,8 @@
 #include "editor/DrawRules.h"
 #include "editor/DrawView.h"
 #include "editor/fmDrawFont.h"
+#include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "support/TestSupport.h"
 
 #include "DrawFixtures.h"
@@ -11,8 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,7 +42,9 @@ using drawtest::Filled;
 using drawtest::Numbered;
 using testsupport::AnswerNextMessageBox;
 using testsupport::AnswerNextModal;
+using testsupport::ReadFile;
 using testsupport::TestHome;
+using testsupport::WriteFile;
 
 namespace {
 
@@ -134,9 +145,10 @@ TEST(DrawWindow, LaysOutTheStripToolbarAndMenusAsDesigned) {
     EXPECT_EQ(buttons.last()->x() - buttons.at(buttons.size() - 2)->geometry().right() - 1, 42);
     EXPECT_EQ(w.btnChangeView->menu(), w.popZoom);
 
-    EXPECT_EQ(Captions(w.mnLayers), QStringList({"Undo", "Redo", "-", "Add Clipart, Picture...",
-                                                 "Add Text...", "-", "Cut", "Copy", "Paste", "-",
-                                                 "Delete", "-", "Save && Close", "-", "Close"}));
+    EXPECT_EQ(
+        Captions(w.mnLayers),
+        QStringList({"Undo", "Redo", "-", "Add Clipart, Picture...", "Add Text...", "-", "Cut",
+                     "Copy", "Paste", "-", "Delete", "-", "Save && Close", "Print", "-", "Close"}));
     EXPECT_EQ(w.mnLayers->defaultAction(), w.ActAddClipArtPicture);
     EXPECT_EQ(Captions(w.mnZoom), QStringList({"Zoom 25%", "Zoom 50%", "Zoom 75%", "-", "Zoom 100%",
                                                "-", "Zoom 200%", "Zoom 400%", "Zoom 800%"}));
@@ -145,7 +157,7 @@ TEST(DrawWindow, LaysOutTheStripToolbarAndMenusAsDesigned) {
         QStringList({"Order", "-", "Flip Horizontally", "Flip Vertically", "-", "Rotate 90°",
                      "Rotate 180°", "Rotate 270°", "-", "Reset Size", "Transparent Color   "}));
     EXPECT_EQ(w.mnSelection->defaultAction(), w.ActResetSize);
-    EXPECT_FALSE(w.mnPrint->menuAction()->isVisible());
+    EXPECT_TRUE(w.ActPrint->isVisible());
     EXPECT_EQ(Captions(w.popMenu), QStringList({"Undo",
                                                 "Redo",
                                                 "-",
@@ -511,4 +523,296 @@ TEST(DrawWindow, CopyThenPasteKeepsTransparencyAndCutAnsweredNoKeepsTheLayer) {
     editor.Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(editor.Doc().Layers().size(), 2u);
     QGuiApplication::clipboard()->clear();
+}
+
+TEST(DrawWindow, PickingATransparentSpotKeysTheCheckerboardAndResetRestoresEveryPixel) {
+    // White (keyed when the picture opens) around a red block and a patch of
+    // the checkerboard's own grey.
+    QImage picture = Editor::Picture();
+    for (int y = 20; y < 60; ++y)
+        for (int x = 20; x < 60; ++x)
+            picture.setPixel(x, y, qRgb(176, 176, 176));
+    Editor editor(picture);
+    const QImage original = editor.Doc().Layers().front().Bitmap;
+
+    // A keyed spot over a grey square, then one over a white square.
+    const QPoint grey = editor.At(-150, 100) / 16 * 16 + QPoint(2, 2);
+    const QPoint white = grey + QPoint(8, 0);
+    const QImage shown = editor.Viewport()->grab().toImage();
+    ASSERT_EQ(shown.pixel(grey), qRgb(176, 176, 176));
+    ASSERT_EQ(shown.pixel(white), qRgb(255, 255, 255));
+
+    editor.Window->ActColorToTransparentPick->trigger();
+    editor.Click(white);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0xFFFFFFu);
+    editor.Window->ActColorToTransparentPick->trigger();
+    editor.Click(grey);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0xB0B0B0u);
+    const QImage& keyed = editor.Doc().Layers().front().Bitmap;
+    EXPECT_EQ(qAlpha(keyed.pixel(30, 30)), 0);     // the grey patch
+    EXPECT_EQ(qAlpha(keyed.pixel(150, 150)), 255); // the red block
+
+    editor.Window->ActResetTransparency->trigger();
+    const QImage& reset = editor.Doc().Layers().front().Bitmap;
+    for (int y = 0; y < reset.height(); ++y)
+        for (int x = 0; x < reset.width(); ++x)
+            ASSERT_EQ(reset.pixel(x, y),
+                      qRgb(qRed(original.pixel(x, y)), qGreen(original.pixel(x, y)),
+                           qBlue(original.pixel(x, y))))
+                << x << "," << y;
+    // Each keying and the reset is a step of its own.
+    editor.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(qAlpha(editor.Doc().Layers().front().Bitmap.pixel(30, 30)), 0);
+}
+
+TEST(DrawWindow, TheColourDialogKeysOnOkAndCancelTouchesNeitherColourNorFile) {
+    Editor editor;
+    QTemporaryDir program;
+    appFolders() = AppFolders::FromProgramFolder(program.path() + QStringLiteral("/"));
+    const QString file = appFolders().ProgramFolder + QStringLiteral("CustomColors.dat");
+    // Upper-case digits and a foreign line: a rewrite would show.
+    const QByteArray bytes("ColorA=C80000\r\nOther=1\r\nColorB=ffffffff\r\n");
+    WriteFile(file, bytes);
+
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(200, 0, 0));
+        dialog->reject();
+    });
+    editor.Window->ActColorToTransparentDialog->trigger();
+    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0xFFFFFFu);
+    EXPECT_TRUE(editor.Doc().Unchanged());
+
+    // OK on the colour already keyed still keys, and is a change.
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentColor(), QColor(255, 255, 255));
+        dialog->accept();
+    });
+    editor.Window->ActColorToTransparentDialog->trigger();
+    EXPECT_FALSE(editor.Doc().Unchanged());
+
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(200, 0, 0));
+        dialog->accept();
+    });
+    editor.Window->ActColorToTransparentDialog->trigger();
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0x0000C8u);
+    EXPECT_EQ(qAlpha(editor.Doc().Layers().front().Bitmap.pixel(150, 150)), 0);
+    appFolders() = AppFolders();
+}
+
+TEST(DrawWindow, PasteFollowsTheClipboardAndAForeignImageComesInOpaque) {
+    Editor editor;
+    QGuiApplication::clipboard()->clear();
+    editor.Window->KeyState();
+    EXPECT_FALSE(editor.Window->ActPasteFromClipboard->isEnabled());
+
+    // Another program's picture: no alpha block, so its transparent top row
+    // comes in opaque; its bottom-left colour (blue) is keyed like any new
+    // layer's.
+    QImage foreign(6, 4, QImage::Format_ARGB32);
+    foreign.fill(qRgb(0, 150, 0));
+    for (int x = 0; x < 6; ++x)
+        foreign.setPixel(x, 0, qRgba(0, 150, 0, 0));
+    foreign.setPixel(0, 3, qRgb(0, 0, 255));
+    QGuiApplication::clipboard()->setImage(foreign);
+
+    // The "Layers" menu looks at the clipboard as it opens.
+    editor.Window->mnLayers->popup(editor.Window->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(editor.Window->ActPasteFromClipboard->isEnabled());
+    editor.Window->mnLayers->hide();
+    editor.Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor.Doc().Layers().size(), 2u);
+    const QImage& pasted = editor.Doc().Layers().back().Bitmap;
+    EXPECT_EQ(pasted.size(), QSize(6, 4));
+    EXPECT_EQ(pasted.pixel(2, 0), qRgb(0, 150, 0));
+    EXPECT_EQ(qAlpha(pasted.pixel(0, 3)), 0);
+
+    // A press on the view looks again.
+    QGuiApplication::clipboard()->clear();
+    editor.Click(editor.At(300, 300));
+    EXPECT_FALSE(editor.Window->ActPasteFromClipboard->isEnabled());
+}
+
+namespace {
+
+// A drop from the file manager onto the view, as the window system delivers it.
+void DropFiles(QWidget* viewport, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at(viewport->width() / 3, viewport->height() / 3);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+}
+
+} // namespace
+
+TEST(DrawWindow, DroppedPicturesBecomeLayersInDropOrderUntilOneCannotBeRead) {
+    Editor editor;
+    const QString a = editor.Dir.filePath(QStringLiteral("A.PNG"));
+    const QString b = editor.Dir.filePath(QStringLiteral("b.jpeg"));
+    ASSERT_TRUE(Filled(30, 10, qRgb(0, 0, 250)).save(a, "PNG"));
+    ASSERT_TRUE(Filled(20, 40, qRgb(250, 250, 0)).save(b, "JPEG"));
+    const QString notes = WriteFile(editor.Dir.filePath(QStringLiteral("notes.txt")), "notes");
+    // A picture without an extension is not taken either.
+    const QString c = editor.Dir.filePath(QStringLiteral("c"));
+    ASSERT_TRUE(Filled(8, 8, qRgb(1, 2, 3)).save(c, "PNG"));
+
+    DropFiles(editor.Viewport(), {a, notes, b, c});
+    const std::vector<DrawLayer>& layers = editor.Doc().Layers();
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers[1].Bitmap.size(), QSize(30, 10));
+    EXPECT_EQ(layers[2].Bitmap.size(), QSize(20, 40));
+    EXPECT_EQ(editor.Doc().SelectionId(), layers[2].Id);
+    // Both centred on the same point.
+    const LayerLocation first = layers[1].Location;
+    const LayerLocation last = layers[2].Location;
+    EXPECT_FLOAT_EQ(first.Left + first.Right, last.Left + last.Right);
+    EXPECT_FLOAT_EQ(first.Top + first.Bottom, last.Top + last.Bottom);
+    EXPECT_FALSE(editor.Doc().Unchanged());
+
+    // A broken picture ends the drop with its error: the file after it is
+    // not read.
+    const QString broken =
+        WriteFile(editor.Dir.filePath(QStringLiteral("broken.gif")), "GIF89a no picture");
+    QString seen;
+    AnswerNextMessageBox(QStringLiteral("OK"), &seen);
+    DropFiles(editor.Viewport(), {broken, a});
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_EQ(editor.Doc().Layers().size(), 3u);
+}
+
+TEST(DrawWindow, AddClipartOpensInTheRememberedFolderWithThePictureFilters) {
+    Editor editor;
+    const QString folder = editor.Dir.path();
+    const QString other = editor.Dir.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    WriteSetting(kSettingsKey, QStringLiteral("frmDrawOpenPictureDialog1"), folder);
+    const QString broken = WriteFile(folder + QStringLiteral("/broken.png"), "not a png");
+    const QString good = other + QStringLiteral("/star.png");
+    ASSERT_TRUE(Filled(12, 12, qRgb(0, 90, 0)).save(good));
+
+    QStringList shownFilters;
+    QString startFolder;
+    // errorSeen: the error box that follows is answered and its text kept.
+    const auto choose = [&](const QString& file, QString* errorSeen) {
+        AnswerNextModal([&, file, errorSeen](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            startFolder = dialog->directory().absolutePath();
+            shownFilters.clear();
+            if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < types->count(); ++i)
+                    shownFilters << types->itemText(i);
+            if (errorSeen)
+                AnswerNextMessageBox(QStringLiteral("OK"), errorSeen);
+            // Typed into the name field, then Enter.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+
+    // A file the readers cannot take: its error, and no layer.
+    QString seen;
+    choose(broken, &seen);
+    editor.Window->ActAddClipArtPicture->trigger();
+    EXPECT_EQ(startFolder, folder);
+    EXPECT_EQ(shownFilters,
+              QStringList({"All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)",
+                           "Bitmaps (*.bmp)", "CompuServe GIF Image (*.gif)", "Targa (*.tga)",
+                           "TIFF file (*.tif)", "Portable Network Graphic (*.png)", "JPEG (*.jpg)",
+                           "JPEG (*.jpeg)", "ZSoft PC Paintbrush (*.pcx)", "Icons (*.ico)",
+                           "Metafiles (*.wmf)"}));
+    EXPECT_TRUE(seen.contains(QStringLiteral("broken.png"))) << seen.toStdString();
+    EXPECT_EQ(editor.Doc().Layers().size(), 1u);
+    EXPECT_TRUE(editor.Doc().Unchanged());
+
+    // A good one from another folder: a layer, and that folder remembered.
+    choose(good, nullptr);
+    editor.Window->ActAddClipArtPicture->trigger();
+    ASSERT_EQ(editor.Doc().Layers().size(), 2u);
+    EXPECT_EQ(editor.Doc().Layers().back().Bitmap.size(), QSize(12, 12));
+    EXPECT_EQ(QDir(ReadSetting(kSettingsKey, QStringLiteral("frmDrawOpenPictureDialog1"))),
+              QDir(other));
+}
+
+namespace {
+
+// Renders page 1 of a PDF file with poppler at dpi dots per inch.
+QImage RenderPdf(const QString& pdf, int dpi, const QString& folder) {
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/page")});
+    if (!render.waitForFinished(120000) || render.exitCode() != 0)
+        return {};
+    return QImage(folder + QStringLiteral("/page.png"));
+}
+
+} // namespace
+
+TEST(DrawWindow, PrintPrintsTheSavedPictureFittedToThePage) {
+    Editor editor; // 400 x 300, white keyed out around a red block
+    const QString pdf = editor.Dir.filePath(QStringLiteral("printed.pdf"));
+    editor.Window->KeyState();
+    ASSERT_TRUE(editor.Window->ActPrint->isEnabled());
+
+    // The person picks a PDF file on a page of 8 x 11 inches at 600 dots per
+    // inch: 4800 x 6600 printer pixels, no margins.
+    QString title;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QPrinter* printer = dialog->printer();
+        title = printer->docName();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setResolution(600);
+        printer->setPageSize(QPageSize(QSizeF(8, 11), QPageSize::Inch));
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+        dialog->done(QDialog::Accepted);
+    });
+    editor.Window->ActPrint->trigger();
+    EXPECT_EQ(title, QStringLiteral("Zorvane"));
+    EXPECT_TRUE(editor.Doc().Unchanged());
+
+    // At 60 dots per inch a printer pixel is a tenth of an image pixel: the
+    // picture fills 480 x 360 from row 150, magenta where the white was.
+    const QImage page = RenderPdf(pdf, 60, editor.Dir.path());
+    ASSERT_EQ(page.size(), QSize(480, 660));
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) <=
+               12;
+    };
+    const QRgb white = qRgb(255, 255, 255), magenta = qRgb(255, 0, 255), red = qRgb(200, 0, 0);
+    EXPECT_PRED2(near, page.pixel(240, 148), white);
+    EXPECT_PRED2(near, page.pixel(1, 152), magenta);
+    EXPECT_PRED2(near, page.pixel(478, 507), magenta);
+    EXPECT_PRED2(near, page.pixel(240, 512), white);
+    // The red block: picture pixels 100 to 299 across, 100 to 199 down.
+    EXPECT_PRED2(near, page.pixel(122, 150 + 122), red);
+    EXPECT_PRED2(near, page.pixel(357, 150 + 237), red);
+    EXPECT_PRED2(near, page.pixel(117, 150 + 122), magenta);
+    EXPECT_PRED2(near, page.pixel(362, 150 + 237), magenta);
+
+    // Cancelled: nothing printed.
+    QFile::remove(pdf);
+    AnswerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    editor.Window->ActPrint->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
