@@ -6,12 +6,19 @@
 #include "core/gVars.h"
 #include "editor/DrawView.h"
 #include "editor/fmDraw.h"
+#include "build/PictureChecks.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -56,6 +63,21 @@ protected:
     QByteArray SourceBytes;
     std::unique_ptr<TfrmMain> Window;
 };
+
+// Types file into the next file dialog and presses Enter. The editor, modal
+// beneath it, is passed over while the dialog is still on its way.
+void AnswerFileDialog(const QString& file) {
+    AnswerNextModal([file](QWidget* modal) {
+        if (!qobject_cast<QFileDialog*>(modal)) {
+            AnswerFileDialog(file);
+            return;
+        }
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
 
 } // namespace
 
@@ -109,4 +131,79 @@ TEST_F(ModifyPicture, CloseWritesNothingAndDoubleClickOpensTheEditor) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(Files(), QStringList({QStringLiteral("cake.png")}));
     EXPECT_EQ(Window->lbPackets->currentItem()->text(), Source);
+}
+
+TEST_F(ModifyPicture, AFailedSaveReachesTheBuilderAsAnErrorAndChangesNothing) {
+    builderState().Built = true;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<TfrmDraw*>(modal);
+        ASSERT_NE(editor, nullptr);
+        // The series folder goes away while the editor is open.
+        ASSERT_TRUE(QDir(Folder).removeRecursively());
+        editor->ActRotate180->trigger();
+        QTest::keyClick(editor->ImgView, Qt::Key_Return);
+    });
+    // The application's error handler shows what leaves the command.
+    EXPECT_THROW(Window->ActModifyPacketPicture->trigger(), FileError);
+    EXPECT_TRUE(builderState().Built);
+    ASSERT_EQ(Window->lbPackets->count(), 1);
+    EXPECT_EQ(Window->lbPackets->currentItem()->text(), Source);
+}
+
+TEST_F(ModifyPicture, ClipartKeyedInTheEditorIsSavedOverMagenta) {
+    // 40 x 20 clip-art: yellow around a black square, its bottom-left pixel
+    // blue (keyed as it comes in); the yellow is keyed with the picker.
+    QImage clipart(40, 20, QImage::Format_RGB32);
+    clipart.fill(qRgb(255, 255, 0));
+    for (int y = 5; y < 15; ++y)
+        for (int x = 15; x < 25; ++x)
+            clipart.setPixel(x, y, qRgb(0, 0, 0));
+    clipart.setPixel(0, 19, qRgb(0, 0, 255));
+    const QString clipartFile = Home.Path() + QStringLiteral("/star.png");
+    ASSERT_TRUE(clipart.save(clipartFile));
+
+    AnswerNextModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<TfrmDraw*>(modal);
+        ASSERT_NE(editor, nullptr);
+        AnswerFileDialog(clipartFile);
+        editor->ActAddClipArtPicture->trigger();
+        ASSERT_EQ(editor->Doc.LayerCount(), 3);
+        editor->ActColorToTransparentPick->trigger();
+        // The clip-art lies at (-18, -8) to (22, 12); a yellow pixel of it.
+        const QPoint yellow = editor->ImgView->DocToView(QPointF(-15.5, -5.5)).toPoint();
+        QTest::mouseClick(editor->ImgView->viewport(), Qt::LeftButton, Qt::NoModifier, yellow);
+        EXPECT_EQ(editor->Doc.TransparentColor(), 0x00FFFFu);
+        QTest::keyClick(editor->ImgView, Qt::Key_Return);
+    });
+    Window->ActModifyPacketPicture->trigger();
+
+    QStringList files = Files();
+    files.removeAll(QStringLiteral("cake.png"));
+    ASSERT_EQ(files.size(), 1);
+    QProcess python;
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral(ZORVANE_SOURCE_DIR "/tests/editor/bmpread.py"), Folder + files.first()});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QJsonObject bmp = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    ASSERT_EQ(bmp.value(QStringLiteral("width")).toInt(), 200)
+        << bmp.value("error").toString().toStdString();
+    ASSERT_EQ(bmp.value(QStringLiteral("height")).toInt(), 100);
+    const QJsonArray rows = bmp.value(QStringLiteral("rows")).toArray();
+    const auto at = [&](int x, int y) { return rows.at(y).toArray().at(x).toString(); };
+    // The clip-art covers (80, 40) to (120, 60) of the saved picture.
+    struct Case {
+        int X, Y;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {0, 99, "ff00ff"},   // the base's white, keyed when it opened
+        {60, 50, "0000ff"},  // the base's blue line
+        {85, 45, "ff00ff"},  // keyed yellow over keyed white
+        {85, 50, "0000ff"},  // keyed yellow over the blue line
+        {100, 50, "000000"}, // the black square
+        {80, 59, "ff00ff"},  // the clip-art's blue corner, keyed as it came
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(at(c.X, c.Y).toStdString(), c.Expected) << c.X << "," << c.Y;
 }
