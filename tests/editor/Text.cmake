@@ -8,3 +8,5 @@ zorvane_test(test_FontImport SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontImportTest.cp
     LIBS zorvane_editor_text)
 zorvane_test(test_fmDrawFont SOURCES ${CMAKE_CURRENT_LIST_DIR}/fmDrawFontTest.cpp
     LIBS zorvane_editor_fontdialog)
+# The name reader's tests read the staged fonts.
+add_dependencies(test_TtfComp zorvane_starter_fonts)
