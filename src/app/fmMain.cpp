@@ -339,7 +339,6 @@ bool TfrmMain::FormCreate() {
     state = BuilderState{};
     ReadOptions(state);
     setWindowTitle(QStringLiteral("Zorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane"));
     SetDropTargets(true);
 
     const QString programFolder = ProgramFolderOverride.isEmpty()
@@ -416,10 +415,11 @@ void TfrmMain::FalsizeBuilded() {
 void TfrmMain::mniOptionsClick() {
     BuilderState& state = builderState();
     const QString before = state.OutputFileName;
+    const bool wasForWindows = state.ForWindows;
     if (ShowOptionsDialog)
         ShowOptionsDialog();
     ReadOptions(state);
-    if (state.OutputFileName != before)
+    if (state.OutputFileName != before || state.ForWindows != wasForWindows)
         FalsizeBuilded();
 }
 

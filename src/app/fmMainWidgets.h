@@ -22,6 +22,10 @@ signals:
     void KeyPress(QChar key);
 
 protected:
+    // A list box keeps its selection: a click beside the items or a
+    // Ctrl+click on the selected one leaves it as it was.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -147,10 +147,17 @@ void DrawView::scrollContentsBy(int, int) {
 
 // --- Painting ---
 
-const QImage& DrawView::Shown(const DrawLayer& layer) {
+const QImage& DrawView::Shown(const DrawLayer& layer, QSize size) {
+    // Shown smaller than it is, a layer is drawn from a copy of the size on
+    // the screen, made once for that size; otherwise from its own bitmap.
+    const bool smaller = size.width() < layer.Bitmap.width() &&
+                         size.height() < layer.Bitmap.height() && !size.isEmpty();
+    if (!smaller)
+        return layer.Bitmap;
     CachedBitmap& cached = Cache[layer.Id];
-    if (cached.Key != layer.Bitmap.cacheKey() || cached.Image.isNull()) {
-        cached.Image = layer.Bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cached.Key != layer.Bitmap.cacheKey() || cached.Image.size() != size) {
+        cached.Image = layer.Bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         cached.Key = layer.Bitmap.cacheKey();
     }
     return cached.Image;
@@ -167,12 +174,14 @@ void DrawView::paintEvent(QPaintEvent* event) {
         if (visible.isEmpty() || layer.Bitmap.isNull())
             continue;
         // Only the part that shows is scaled.
-        const double sx = layer.Bitmap.width() / target.width();
-        const double sy = layer.Bitmap.height() / target.height();
+        const QImage& image = Shown(
+            layer, QSize(int(std::lround(target.width())), int(std::lround(target.height()))));
+        const double sx = image.width() / target.width();
+        const double sy = image.height() / target.height();
         const QRectF source((visible.left() - target.left()) * sx,
                             (visible.top() - target.top()) * sy, visible.width() * sx,
                             visible.height() * sy);
-        painter.drawImage(visible, Shown(layer), source);
+        painter.drawImage(visible, image, source);
     }
     PaintFrame(painter);
 }
@@ -211,10 +220,19 @@ std::optional<FrameDrag> DrawView::FrameAt(QPoint viewPos) const {
     if (!selection)
         return std::nullopt;
     const QRectF r = DocToView(selection->Location);
-    for (const Handle& h : Handles(r))
-        if (std::abs(viewPos.x() - h.At.x()) <= kHandleCatch &&
-            std::abs(viewPos.y() - h.At.y()) <= kHandleCatch)
-            return h.Kind;
+    // On a small frame the handles' catching squares overlap: the nearest wins.
+    std::optional<FrameDrag> nearest;
+    double best = kHandleCatch;
+    for (const Handle& h : Handles(r)) {
+        const double distance =
+            std::max(std::abs(viewPos.x() - h.At.x()), std::abs(viewPos.y() - h.At.y()));
+        if (distance <= best && (!nearest || distance < best)) {
+            nearest = h.Kind;
+            best = distance;
+        }
+    }
+    if (nearest)
+        return nearest;
     const QPointF doc = ViewToDoc(viewPos);
     if (selection->Location.Contains(float(doc.x()), float(doc.y())))
         return FrameDrag::Move;

@@ -82,7 +82,7 @@ private:
     void UpdateScrollBars();
     void UpdateViewCentre();
     QPointF Origin() const;
-    const QImage& Shown(const DrawLayer& layer);
+    const QImage& Shown(const DrawLayer& layer, QSize size);
     void PaintFrame(QPainter& painter) const;
 
     struct Drag {
@@ -96,8 +96,8 @@ private:
     DrawDocument& Doc;
     QBrush Checkerboard;
     std::optional<Drag> ActiveDrag;
-    // Each layer's bitmap premultiplied, as the painter blends it fastest;
-    // remade only when the bitmap changes.
+    // The layers shown smaller than they are, at their size on the screen;
+    // remade only when the bitmap or that size changes.
     struct CachedBitmap {
         qint64 Key = 0;
         QImage Image;

@@ -1,17 +1,20 @@
 #include "editor/fmDraw.h"
 
 #include "Artwork.h"
-#include "widgets/ChooseColour.h"
 #include "core/gRegistry.h"
 #include "dialogs/fmMsg.h"
 #include "editor/BitmapClipboard.h"
 #include "editor/DrawFlatten.h"
 #include "editor/DrawRules.h"
 #include "editor/DrawView.h"
+#include "editor/NewText.h"
+#include "editor/fmDrawFont.h"
 #include "library/ImportDialog.h"
 #include "library/PictureImport.h"
 #include "library/PicturePreview.h"
 #include "platform/PictureReader.h"
+#include "widgets/ChooseColour.h"
+#include "widgets/gWidgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,23 +36,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Zorvane");
 
-QIcon ButtonImages(const QString& name) {
-    QIcon icon;
-    icon.addPixmap(ArtworkPixmap(name), QIcon::Normal);
-    icon.addPixmap(ArtworkPixmap(name + QStringLiteral("-disabled")), QIcon::Disabled);
-    return icon;
-}
-
-// A flat toolbar button of the strip, showing its action's hint as tooltip;
-// it never takes the focus, so the keys keep going to the view.
+// A flat toolbar button of the strip, showing its action's hint as tooltip.
 QToolButton* StripButton(QWidget* strip, QAction* action, const QString& image, int width) {
-    action->setIcon(ButtonImages(image));
-    auto* button = new QToolButton(strip);
-    button->setDefaultAction(action);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIconSize(QSize(40, 40));
+    QToolButton* button = FlatButton(strip, action, image, QSize(40, 40));
     button->setFixedSize(width, TfrmDraw::kStripHeight);
     return button;
 }
@@ -99,8 +88,7 @@ void TfrmDraw::MakeActions() {
     };
     ActAddClipArtPicture =
         same(QStringLiteral("Add Clipart, Picture..."), &TfrmDraw::ActAddClipArtPictureExecute);
-    // Text layers arrive with the text settings dialog.
-    ActAddText = same(QStringLiteral("Add Text..."), [] {});
+    ActAddText = same(QStringLiteral("Add Text..."), &TfrmDraw::ActAddTextExecute);
     ActCutToClipBoard = same(QStringLiteral("Cut"), &TfrmDraw::ActCutToClipBoardExecute);
     ActCopyToClipBoard = same(QStringLiteral("Copy"), &TfrmDraw::ActCopyToClipBoardExecute);
     ActPasteFromClipboard = same(QStringLiteral("Paste"), &TfrmDraw::ActPasteFromClipboardExecute);
@@ -158,21 +146,15 @@ void TfrmDraw::MakeLayout() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* strip = new QWidget(this);
+    QWidget* strip = Strip(this, kStripHeight);
     strip->setObjectName(QStringLiteral("pnlStrip"));
-    strip->setFixedHeight(kStripHeight);
-    QPalette stripColours = strip->palette();
-    stripColours.setColor(QPalette::Window, QColor(0, 95, 140));
-    stripColours.setColor(QPalette::WindowText, QColor(249, 253, 255));
-    strip->setPalette(stripColours);
-    strip->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(0);
 
-    lblSubTitle = new QLabel(strip);
-    QFont title(QStringLiteral("MS Sans Serif"));
-    title.setPixelSize(16);
+    lblSubTitle = StripTitle(strip, QString());
+    QFont title = lblSubTitle->font();
+    title.setFamily(QStringLiteral("MS Sans Serif"));
     lblSubTitle->setFont(title);
     row->addWidget(lblSubTitle);
     row->addStretch(1);
@@ -554,6 +536,23 @@ void TfrmDraw::ActAddClipArtPictureExecute() {
     } catch (const PictureError& error) {
         ShowError(this, QString::fromStdString(error.what()));
     }
+}
+
+void TfrmDraw::ActAddTextExecute() {
+    TfrmDrawFont dialog(this);
+    if (dialog.exec() != 1)
+        return;
+    const TextLayerBitmap text = NewText(dialog.Settings());
+    if (text.Result == TextLayerBitmap::Outcome::Failed) {
+        ShowPlain(this, CannotDrawTextMessage());
+        return;
+    }
+    if (text.Result != TextLayerBitmap::Outcome::Drawn)
+        return;
+    const QRectF at = TextLayerLocation(Doc.ViewCentre(), text.Bitmap.size());
+    Doc.AddReadyLayer(text.Bitmap,
+                      {float(at.left()), float(at.top()), float(at.right()), float(at.bottom())},
+                      ColourValueOf(TextBackgroundColour()), QStringLiteral("Add Text"));
 }
 
 void TfrmDraw::ActCopyToClipBoardExecute() {

@@ -98,6 +98,7 @@ private:
     void MakeLayout();
 
     void ActAddClipArtPictureExecute();
+    void ActAddTextExecute();
     void ActCutToClipBoardExecute();
     void ActCopyToClipBoardExecute();
     void ActPasteFromClipboardExecute();
