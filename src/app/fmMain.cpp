@@ -6,6 +6,7 @@
 #include "core/gVars.h"
 #include "dialogs/fmOptions.h"
 #include "platform/PrivateFolder.h"
+#include "widgets/gWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,7 +339,6 @@ bool TfrmMain::FormCreate() {
     state = BuilderState{};
     ReadOptions(state);
     setWindowTitle(QStringLiteral("Zorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane"));
     SetDropTargets(true);
 
     const QString programFolder = ProgramFolderOverride.isEmpty()
@@ -493,12 +493,8 @@ void TfrmMain::DrawButton(const QList<QPixmap>& images, QToolButton* button, int
         return;
     }
     const QPixmap& image = images.at(index);
-    const int half = image.width() / 2;
-    QIcon glyph;
-    glyph.addPixmap(image.copy(0, 0, half, image.height()), QIcon::Normal);
-    glyph.addPixmap(image.copy(half, 0, image.width() - half, image.height()), QIcon::Disabled);
-    button->setIconSize(QSize(half, image.height()));
-    button->setIcon(glyph);
+    button->setIconSize(QSize(image.width() / 2, image.height()));
+    button->setIcon(SideBySideImages(image));
 }
 
 bool TfrmMain::PacketTransparent() const {

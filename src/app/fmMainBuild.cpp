@@ -37,23 +37,29 @@ BuildInputs TfrmMain::CurrentBuildInputs() const {
 
 namespace {
 
+QStringList SoundSlots() {
+    const BuilderState& state = builderState();
+    return {state.PacketSound, state.OpenEffectSound, state.SurpriseSound};
+}
+
 // The build's close-out runs on every way out of the build, errors included.
 // The indexes recorded are those the build read its pictures from; the
 // picture lists stay usable while a build lets messages run, and a pick made
-// meanwhile means the file no longer matches the choices, so it is not built.
+// meanwhile means the file no longer matches the choices, so it is not built;
+// the same holds for the sound slots.
 class BuildCloseOut {
 public:
     explicit BuildCloseOut(TfrmMain& window)
         : Window(window), PacketsSeries(ItemIndex(window.lbPacketsSeries)),
           SurprisesSeries(ItemIndex(window.lbSurprisesSeries)), Packet(ItemIndex(window.lbPackets)),
-          Surprise(ItemIndex(window.lbSurprises)) {}
+          Surprise(ItemIndex(window.lbSurprises)), Sounds(SoundSlots()) {}
     ~BuildCloseOut() {
         BuilderState& state = builderState();
         state.Building = false;
         const bool unchanged = PacketsSeries == ItemIndex(Window.lbPacketsSeries) &&
                                SurprisesSeries == ItemIndex(Window.lbSurprisesSeries) &&
                                Packet == ItemIndex(Window.lbPackets) &&
-                               Surprise == ItemIndex(Window.lbSurprises);
+                               Surprise == ItemIndex(Window.lbSurprises) && Sounds == SoundSlots();
         state.Built = Finished && unchanged && QFileInfo::exists(OutputPath);
         if (state.Built) {
             state.LastBuildPacketsSeries = PacketsSeries;
@@ -77,6 +83,7 @@ private:
     const int SurprisesSeries;
     const int Packet;
     const int Surprise;
+    const QStringList Sounds;
     bool Finished = false;
     QString OutputPath;
 };
@@ -92,7 +99,13 @@ void ShowPlainMessage(QWidget* parent, const QString& text) {
 
 void TfrmMain::ActBuildExecute() {
     const BuildInputs inputs = CurrentBuildInputs();
-    const BuildCheck check = RunBuildChecks(inputs);
+    // Nothing to build from: the command should not have been available.
+    if (inputs.PacketPicture.isEmpty() || inputs.SurprisePicture.isEmpty()) {
+        KeyState();
+        return;
+    }
+    BuildPictures pictures;
+    const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
         ShowPlainMessage(this, BuildCheckMessage(check));
         if (check == BuildCheck::UrlInvalid) {
@@ -108,7 +121,8 @@ void TfrmMain::ActBuildExecute() {
     // Shows the window in its building state before the work starts.
     QCoreApplication::processEvents();
 
-    const BuildOutcome outcome = RunBuild(inputs, [] { QCoreApplication::processEvents(); });
+    const BuildOutcome outcome = RunBuild(
+        inputs, [] { QCoreApplication::processEvents(); }, &pictures);
     if (!outcome.BuildFolder.isEmpty())
         appFolders().BuildFolder = outcome.BuildFolder;
     closeOut.Finish(outcome);

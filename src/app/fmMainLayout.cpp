@@ -3,6 +3,7 @@
 #include "app/fmMain.h"
 
 #include "app/fmMainWidgets.h"
+#include "widgets/gWidgets.h"
 
 #include "Artwork.h"
 
@@ -16,23 +17,9 @@
 
 namespace {
 
-const QColor kStripColour(0, 95, 140);
-const QColor kStripTextColour(249, 253, 255);
-
-QWidget* Strip(QWidget* parent, const QRect& geometry) {
-    auto* strip = new QWidget(parent);
-    strip->setGeometry(geometry);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, kStripColour);
-    strip->setPalette(palette);
-    strip->setAutoFillBackground(true);
-    return strip;
-}
-
-QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
+QFont PixelFont(const QFont& base, int pixels) {
     QFont font = base;
     font.setPixelSize(pixels);
-    font.setBold(bold);
     return font;
 }
 
@@ -41,42 +28,16 @@ QLabel* Caption(QWidget* parent, const QString& text, const QPoint& at, const QF
                 const QColor& colour) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    SetTextColour(label, colour);
     label->move(at);
     label->adjustSize();
     return label;
 }
 
-QIcon ButtonImages(const QString& name) {
-    QIcon icon;
-    const QPixmap normal = ArtworkPixmap(name);
-    const QPixmap disabled = ArtworkPixmap(name + QStringLiteral("-disabled"));
-    if (!normal.isNull())
-        icon.addPixmap(normal, QIcon::Normal);
-    if (!disabled.isNull())
-        icon.addPixmap(disabled, QIcon::Disabled);
-    return icon;
-}
-
-// A flat button in the manner of a speed button: it never takes the focus,
-// so the keys keep following the list the user last worked in.
-QToolButton* FlatButton(QWidget* parent, const QRect& geometry, const QSize& iconSize) {
-    auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setGeometry(geometry);
-    button->setIconSize(iconSize);
-    return button;
-}
-
 QToolButton* ActionButton(QWidget* parent, const QRect& geometry, QAction* action,
                           const QString& image, const QSize& iconSize) {
-    action->setIcon(ButtonImages(image));
-    QToolButton* button = FlatButton(parent, geometry, iconSize);
-    button->setDefaultAction(action);
+    QToolButton* button = FlatButton(parent, action, image, iconSize);
+    button->setGeometry(geometry);
     return button;
 }
 
@@ -85,10 +46,7 @@ QToolButton* ActionButton(QWidget* parent, const QRect& geometry, QAction* actio
 void TfrmMain::CreateLayout() {
     auto* client = new QWidget(this);
     client->setFixedSize(518, 535);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
-    client->setAutoFillBackground(true);
+    FillBackground(client, Qt::white);
     setCentralWidget(client);
     // Fixed size: the menu bar above the client area, nothing to resize.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -97,7 +55,7 @@ void TfrmMain::CreateLayout() {
 
     // Top strip: title, title picture (a link), toolbar.
     QWidget* top = Strip(client, QRect(0, 0, 518, 46));
-    lblTitle = Caption(top, QStringLiteral("Zadad"), QPoint(8, 0), labelFont, kStripTextColour);
+    lblTitle = Caption(top, QStringLiteral("Zadad"), QPoint(8, 0), labelFont, StripTextColour());
     lblTitle->move(8, (46 - lblTitle->height()) / 2);
     // The picture follows the title; its blank right end may pass under the
     // toolbar, which stays on top.
@@ -155,8 +113,9 @@ void TfrmMain::CreateLayout() {
         Strip(client, QRect(left + 220, 59, 3, 271));
         Strip(client, QRect(left - 3, 327, 226, 3));
         QWidget* header = Strip(client, QRect(left, 59, 220, 26));
-        Caption(header, column.Caption, QPoint(6, 4), labelFont, kStripTextColour);
-        column.Trans = FlatButton(header, QRect(120, 0, 25, 25), QSize(21, 21));
+        Caption(header, column.Caption, QPoint(6, 4), labelFont, StripTextColour());
+        column.Trans = FlatButton(header, QSize(21, 21));
+        column.Trans->setGeometry(120, 0, 25, 25);
         column.Import = ActionButton(header, QRect(145, 0, 25, 25), column.ImportAction,
                                      QStringLiteral("btn-import"), buttonImage);
         column.Modify = ActionButton(header, QRect(170, 0, 25, 25), column.ModifyAction,
@@ -191,17 +150,17 @@ void TfrmMain::CreateLayout() {
     };
     int y = 340;
     for (const SoundRow& row : rows) {
-        Caption(client, row.Label, QPoint(35, y + 7), labelFont, kStripColour);
+        Caption(client, row.Label, QPoint(35, y + 7), labelFont, StripColour());
         // Item-less: it only holds the slot's keyboard focus.
         row.Focus = new QListWidget(client);
         row.Focus->setGeometry(240, y, 268, 33);
         row.Focus->setFrameShape(QFrame::NoFrame);
-        row.Focus->setPalette(white);
+        row.Focus->setPalette(client->palette());
         row.Panel = new TSoundPanel(client);
         row.Panel->setGeometry(243, y + 4, 262, 25);
         QPalette panel = row.Panel->palette();
-        panel.setColor(QPalette::Window, kStripColour);
-        panel.setColor(QPalette::WindowText, kStripTextColour);
+        panel.setColor(QPalette::Window, StripColour());
+        panel.setColor(QPalette::WindowText, StripTextColour());
         row.Panel->setPalette(panel);
         row.Browse = ActionButton(row.Panel, QRect(0, 0, 25, 25), row.BrowseAction,
                                   QStringLiteral("btn-browse"), buttonImage);
@@ -211,11 +170,11 @@ void TfrmMain::CreateLayout() {
     }
 
     // Password and URL.
-    Caption(client, QStringLiteral("Open Password"), QPoint(35, 450), labelFont, kStripColour);
+    Caption(client, QStringLiteral("Open Password"), QPoint(35, 450), labelFont, StripColour());
     edtPassword = new QLineEdit(client);
     edtPassword->setGeometry(243, 447, 263, 21);
     edtPassword->setMaxLength(50);
-    Caption(client, QStringLiteral("Go to URL"), QPoint(35, 479), labelFont, kStripColour);
+    Caption(client, QStringLiteral("Go to URL"), QPoint(35, 479), labelFont, StripColour());
     edtGoToURL = new QLineEdit(client);
     edtGoToURL->setGeometry(243, 476, 263, 21);
     edtGoToURL->setMaxLength(255);

@@ -42,8 +42,9 @@ void Clear(TfrmMain& window, SoundSlot slot, TSoundPanel* panel) {
 }
 
 void Drop(TfrmMain& window, SoundSlot slot, TSoundPanel* panel, const QStringList& files) {
-    // A slot takes one file: the first of the drop.
-    if (files.isEmpty() || !HasSoundExtension(files.first()))
+    // A build lets pending events run; a drop arriving then must not change
+    // the sounds the build has taken. A slot takes one file: the first.
+    if (builderState().Building || files.isEmpty() || !HasSoundExtension(files.first()))
         return;
     const QString dropped = files.first();
     const QString name = DropSound(dropped, appFolders().SoundsFolder, [&window] {

@@ -1,6 +1,7 @@
 #include "app/fmMainWidgets.h"
 
 #include "library/Thumbnails.h"
+#include "widgets/gWidgets.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -9,21 +10,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QUrl>
-
-QStringList DroppedLocalFiles(const QMimeData* mime) {
-    QStringList files;
-    if (!mime || !mime->hasUrls())
-        return files;
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
-    }
-    return files;
-}
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    Q_UNUSED(event);
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect;
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {

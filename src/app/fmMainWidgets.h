@@ -9,10 +9,6 @@
 #include <functional>
 
 class QDropEvent;
-class QMimeData;
-
-// The local files of a drop from outside, in the drop's order.
-QStringList DroppedLocalFiles(const QMimeData* mime);
 
 // A list box with the design's two user events: Click (a mouse click, or a
 // key that moves the selection) and KeyPress (a typed character).
@@ -26,6 +22,10 @@ signals:
     void KeyPress(QChar key);
 
 protected:
+    // A list box keeps its selection: a click beside the items or a
+    // Ctrl+click on the selected one leaves it as it was.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

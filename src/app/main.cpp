@@ -11,7 +11,15 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (instance.ActivateRunning())
         return 0;
-    instance.Listen();
+    if (!instance.Listen()) {
+        // Another start won the race to listen: hand over to it. Running
+        // beside it would let the first to close delete the other's builds.
+        if (instance.HandOver())
+            return 0;
+        ZorvaneApplication::ShowError(
+            QStringLiteral("Zorvane cannot start: it cannot make sure that it runs only once."));
+        return 1;
+    }
 
     try {
         WriteSetting(kSettingsKey, QStringLiteral("ProgramLocation"),

@@ -1,15 +1,19 @@
 #include "build/BuildProcedure.h"
 
+#include "build/DataArchive.h"
+#include "build/PictureChecks.h"
+#include "build/SurpriseContainer.h"
+#include "build/SurpriseValidation.h"
 #include "core/gSite.h"
 #include "core/gUtils.h"
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
-#include "build/PictureChecks.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <future>
 
 namespace {
 
@@ -27,9 +31,9 @@ bool IsBareFileName(const QString& name) {
 }
 
 // A failed sound copy is not reported: the build goes on without that sound.
-void CopySound(const QString& source, const QString& target) {
+bool CopySound(const QString& source, const QString& target) {
     QFile::remove(target);
-    QFile::copy(source, target);
+    return QFile::copy(source, target);
 }
 
 void CopyEngine(const QString& engine, const QString& target) {
@@ -44,6 +48,22 @@ void CopyEngine(const QString& engine, const QString& target) {
                       QFileDevice::ExeOther;
     if (!QFile::setPermissions(target, mode))
         throw FileError(QStringLiteral("Cannot make %1 executable.").arg(target).toStdString());
+}
+
+// Runs work on a thread of its own while the caller goes on with the other
+// picture: the build's work splits in two equal halves, one per picture.
+template <typename Work> auto Beside(Work work) {
+    return std::async(std::launch::async, std::move(work));
+}
+
+// One picture to BMP, from what the checks decoded or, without it, from
+// its file.
+void ConvertForBuild(const QImage* decoded, const QString& source, const QString& target,
+                     BgrTriple& colour) {
+    if (decoded)
+        WriteWorkingPictureBmp(*decoded, source, target, colour);
+    else
+        ConvertPictureToBmp(source, target, colour);
 }
 
 } // namespace
@@ -80,21 +100,31 @@ QString BuildCheckMessage(BuildCheck check) {
     return {};
 }
 
-BuildCheck RunBuildChecks(const BuildInputs& inputs) {
+BuildCheck RunBuildChecks(const BuildInputs& inputs, BuildPictures* pictures) {
     if (!QFileInfo(inputs.EnginePath()).isFile())
         return BuildCheck::EngineMissing;
     if (!CanWriteEncryptedZip())
         return BuildCheck::ZipLibraryMissing;
-    if (!HasPictureContent(inputs.PacketPicture))
+    // The checks then take the two decodes in their own order, so the first
+    // failing check or picture error is the same as one picture at a time.
+    auto surpriseDecode =
+        Beside([path = inputs.SurprisePicture] { return LoadWorkingPicture(path); });
+    QImage packet = LoadWorkingPicture(inputs.PacketPicture);
+    if (!HasPictureContent(packet))
         return BuildCheck::PacketEmpty;
-    if (!HasPictureContent(inputs.SurprisePicture))
+    QImage surprise = surpriseDecode.get();
+    if (!HasPictureContent(surprise))
         return BuildCheck::SurpriseEmpty;
-    if (!IsPictureLargeEnough(inputs.PacketPicture))
+    if (!IsPictureLargeEnough(packet))
         return BuildCheck::PacketTooSmall;
-    if (!IsPictureLargeEnough(inputs.SurprisePicture))
+    if (!IsPictureLargeEnough(surprise))
         return BuildCheck::SurpriseTooSmall;
     if (!IsValidGoToUrl(inputs.GoToUrl))
         return BuildCheck::UrlInvalid;
+    if (pictures) {
+        pictures->Packet = std::move(packet);
+        pictures->Surprise = std::move(surprise);
+    }
     return BuildCheck::Passed;
 }
 
@@ -115,7 +145,9 @@ bool IsValidGoToUrl(const QString& text) {
 bool MakeBuildFolder(const QString& tempRoot, QString& buildFolder) {
     buildFolder.clear();
     const QString root = IncludeBackslash(tempRoot);
-    if (!QDir().mkpath(root))
+    // A root that vanished meanwhile is made again as private as at start:
+    // never one that is a link or belongs to someone else.
+    if (!MakePrivateFolder(root))
         return false;
     const QDir rootDir(root);
     QDateTime stamp = QDateTime::currentDateTime();
@@ -132,7 +164,8 @@ bool MakeBuildFolder(const QString& tempRoot, QString& buildFolder) {
     return false;
 }
 
-BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents) {
+BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents,
+                      BuildPictures* pictures) {
     const auto letEventsRun = [&processEvents] {
         if (processEvents)
             processEvents();
@@ -161,9 +194,12 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
     record.OpenEffectSoundFile = entries.OpenEffect;
     record.SurpriseSoundFile = entries.Surprise;
     QStringList archiveFiles = {folder + kPacketBmp, folder + kSurpriseBmp};
+    QStringList silent;
     const auto ownSound = [&](const QString& sound, const QString& entry) {
-        CopySound(inputs.SoundsFolder + sound, folder + entry);
-        archiveFiles.append(folder + entry);
+        if (CopySound(inputs.SoundsFolder + sound, folder + entry))
+            archiveFiles.append(folder + entry);
+        else
+            silent.append(entry);
     };
     if (!inputs.PacketSound.isEmpty())
         ownSound(inputs.PacketSound, entries.Packet);
@@ -172,12 +208,27 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
     if (!inputs.SurpriseSound.isEmpty() && inputs.SurpriseSound != inputs.PacketSound &&
         inputs.SurpriseSound != inputs.OpenEffectSound)
         ownSound(inputs.SurpriseSound, entries.Surprise);
+    // A sound that could not be copied stays silent, unreported: the record
+    // then names only what the archive holds, so the surprise still opens.
+    for (QString* name :
+         {&record.PacketSoundFile, &record.OpenEffectSoundFile, &record.SurpriseSoundFile})
+        if (silent.contains(*name))
+            name->clear();
     letEventsRun();
 
-    ConvertPictureToBmp(inputs.PacketPicture, folder + kPacketBmp, record.PacketTransparentColour);
-    letEventsRun();
-    ConvertPictureToBmp(inputs.SurprisePicture, folder + kSurpriseBmp,
-                        record.SurpriseTransparentColour);
+    {
+        auto surpriseWritten = Beside([&] {
+            ConvertForBuild(pictures ? &pictures->Surprise : nullptr, inputs.SurprisePicture,
+                            folder + kSurpriseBmp, record.SurpriseTransparentColour);
+        });
+        // An error here still waits for the other thread, whose work it refers to.
+        ConvertForBuild(pictures ? &pictures->Packet : nullptr, inputs.PacketPicture,
+                        folder + kPacketBmp, record.PacketTransparentColour);
+        surpriseWritten.get();
+    }
+    // The archive needs the files only: its memory stays flat.
+    if (pictures)
+        *pictures = {};
     record.PacketTransparent = inputs.PacketTransparent;
     record.SurpriseTransparent = inputs.SurpriseTransparent;
     letEventsRun();
@@ -192,6 +243,15 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
         record.HasGoToUrl = !url.isEmpty();
         record.GoToUrl = url;
         AppendSurpriseData(outcome.OutputPath, folder + kDataZip, record);
+        // A surprise passes for built only when its engine would open it.
+        try {
+            ReadValidSurprise(outcome.OutputPath, false);
+        } catch (const InvalidSurprise& e) {
+            throw FileError(
+                QStringLiteral("The surprise %1 was not built: %2")
+                    .arg(QFileInfo(outcome.OutputPath).fileName(), QString::fromStdString(e.what()))
+                    .toStdString());
+        }
     } catch (...) {
         // A half-written surprise must not pass for a built one.
         QFile::remove(outcome.OutputPath);

@@ -2,6 +2,7 @@
 
 #include "build/SurpriseRecord.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -47,15 +48,26 @@ enum class BuildCheck {
 // The message the builder shows for a failed check; empty for Passed.
 QString BuildCheckMessage(BuildCheck check);
 
-// The seven checks in order; the first that fails. Picture errors (a file
-// that cannot be loaded) are thrown as PictureError.
-BuildCheck RunBuildChecks(const BuildInputs& inputs);
+// Both pictures of a build as the checks saw them (see LoadWorkingPicture),
+// so that the build writes what was checked without decoding it again.
+struct BuildPictures {
+    QImage Packet;
+    QImage Surprise;
+};
+
+// The seven checks in order; the first that fails. The two pictures are
+// decoded side by side, once each; when the checks pass and pictures is
+// given, it receives them for RunBuild. Picture errors (a file that cannot
+// be loaded) are thrown as PictureError, the packet's first, and only where
+// the checks in order reach that picture.
+BuildCheck RunBuildChecks(const BuildInputs& inputs, BuildPictures* pictures = nullptr);
 
 // True when text, trimmed of blanks and control characters, is empty, or
 // begins with "HTTP://" in any letter case and is longer than that.
 bool IsValidGoToUrl(const QString& text);
 
-// Sets buildFolder to TempRoot + yymmddhhnnsszzz + "/" and creates it. A
+// Sets buildFolder to TempRoot + yymmddhhnnsszzz + "/" and creates it. The
+// root must be, or is made, a folder of this user only (MakePrivateFolder). A
 // folder of that name that exists already belongs to another build: the
 // milliseconds advance until the name is free. buildFolder is empty when
 // no folder could be made.
@@ -67,10 +79,15 @@ struct BuildOutcome {
     bool Built = false;  // the output file exists and is complete
 };
 
-// Steps 10 to 17 and the close-out's test, after the checks have passed.
-// processEvents is called where pending window messages may run. Errors of
+// The build after its checks have passed, up to the test of the finished
+// file, which must pass the check every reader makes (ReadValidSurprise).
+// A sound that cannot be copied stays silent: the record does not name it.
+// pictures: what RunBuildChecks decoded, released once written; without it
+// the pictures are decoded here. processEvents is called where pending
+// window messages may run. Errors of
 // file operations (FileError, ContainerError, PictureError) are thrown after
 // an incomplete output file has been removed. An OutputFileName that is not
 // a bare file name, or that names one of the build's own files (b1.bmp,
 // b2.bmp, data.zip), is thrown as FileError before anything is made.
-BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents = {});
+BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents = {},
+                      BuildPictures* pictures = nullptr);

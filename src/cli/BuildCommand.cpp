@@ -138,7 +138,8 @@ int Run(const QStringList& arguments) {
     inputs.PacketTransparent = OnOff(args, "--packet-transparency");
     inputs.SurpriseTransparent = OnOff(args, "--surprise-transparency");
 
-    const BuildCheck check = RunBuildChecks(inputs);
+    BuildPictures pictures;
+    const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
         PrintError(BuildCheckMessage(check));
         return kExitFailed;
@@ -147,7 +148,7 @@ int Run(const QStringList& arguments) {
     if (!temp.isValid())
         throw FileError("Cannot create a temporary folder.");
     inputs.TempRoot = temp.path() + QLatin1Char('/');
-    const BuildOutcome outcome = RunBuild(inputs);
+    const BuildOutcome outcome = RunBuild(inputs, {}, &pictures);
     if (!outcome.Built) {
         PrintError(QStringLiteral("The surprise could not be built."));
         return kExitFailed;

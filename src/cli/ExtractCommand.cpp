@@ -1,8 +1,7 @@
 #include "cli/CliCommand.h"
 
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
 #include "build/PictureChecks.h"
+#include "build/SurpriseValidation.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +15,9 @@ const char kHelp[] =
     "Usage: zorvane-cli extract FILE DIR\n"
     "\n"
     "Writes the entries of a surprise's data archive into DIR (made when missing)\n"
-    "and prints their names. Entries are plain file names; an archive holding any\n"
-    "other name is refused whole, so nothing is written outside DIR.\n"
+    "and prints their names. The record and the archive are checked as the engine\n"
+    "checks them; a surprise that fails is refused whole, and nothing is ever\n"
+    "written outside DIR.\n"
     "\n"
     "Exit codes: 0 written; 1 not a surprise, damaged, or not writable; 2 wrong\n"
     "arguments.";
@@ -37,10 +37,9 @@ void WriteEntry(const QString& path, const QByteArray& data) {
 
 int Run(const QStringList& arguments) {
     const CliArguments args = ParseArguments(arguments, {}, 2);
-    const SurpriseContents contents = ReadSurpriseContainer(args.Positional[0]);
-    // Read whole before anything is written: a bad entry late in the archive
-    // must not leave the first ones behind.
-    const QList<ArchiveEntry> entries = ReadArchive(contents.Archive, kDataArchivePassword, true);
+    // Checked and read whole before anything is written, as the engine
+    // does: what it would refuse is not extracted either.
+    const QList<ArchiveEntry> entries = ReadValidSurprise(args.Positional[0], true).Entries;
     const QString folder = args.Positional[1];
     if (!QDir().mkpath(folder))
         throw FileError(QStringLiteral("Cannot create the folder %1.").arg(folder).toStdString());

@@ -1,7 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
+#include "build/SurpriseValidation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,9 +30,9 @@ QString Member(const char* name, const QJsonValue& value) {
 
 int Run(const QStringList& arguments) {
     const CliArguments args = ParseArguments(arguments, {}, 1);
-    const SurpriseContents contents = ReadSurpriseContainer(args.Positional[0]);
-    const SurpriseRecord& r = contents.Record;
-    const QList<ArchiveEntry> entries = ReadArchive(contents.Archive, kDataArchivePassword, false);
+    const ValidSurprise surprise = ReadValidSurprise(args.Positional[0], false);
+    const SurpriseRecord& r = surprise.Record;
+    const QList<ArchiveEntry>& entries = surprise.Entries;
 
     QStringList list;
     for (const ArchiveEntry& entry : entries)

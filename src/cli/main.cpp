@@ -11,7 +11,7 @@ namespace {
 // One line per command.
 const std::array kCommands = {
     &kBuildCommand, &kInspectCommand, &kExtractCommand, &kConvertCommand, &kCheckCommand,
-    &kThumbnailsCommand,
+    &kThumbnailsCommand, &kWebPageCommand,
 };
 
 void PrintOverview(void (*print)(const QString&)) {

@@ -8,6 +8,13 @@
 #include <QHash>
 #include <QStandardPaths>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 QString ExistingFolder(QStandardPaths::StandardLocation location) {
@@ -21,6 +28,34 @@ QString ExistingFolder(QStandardPaths::StandardLocation location) {
 QHash<QString, int>& RegisteredFonts() {
     static QHash<QString, int> fonts;
     return fonts;
+}
+
+// Removes what the open folder fd holds, one entry at a time relative to
+// the folder itself: a sub-folder swapped for a link while this runs is
+// removed as a link, never entered. Closes fd.
+void EmptyFolderAt(int fd) {
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        const int child =
+            ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child >= 0) {
+            EmptyFolderAt(child);
+            ::unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+        } else {
+            ::unlinkat(fd, name.c_str(), 0);
+        }
+    }
+    ::closedir(dir); // closes fd
 }
 
 } // namespace
@@ -78,20 +113,21 @@ void CollectFolderTree(const QString& folder, QStringList& files, QStringList& f
 }
 
 void DeleteTempTree(const QString& root) {
-    QFileInfo rootInfo(root);
-    if (rootInfo.isSymLink()) {
-        QFile::remove(rootInfo.absoluteFilePath());
+    // The path without a trailing separator, so that a root swapped for a
+    // link is seen as the link and not as its target.
+    const QString cleaned = QDir::cleanPath(root);
+    if (cleaned.isEmpty())
+        return;
+    const QByteArray native = QFile::encodeName(cleaned);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat info {};
+        if (::lstat(native.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+            ::unlink(native.constData());
         return;
     }
-    QStringList files;
-    QStringList folders;
-    CollectFolderTree(root, files, folders);
-    for (auto it = files.crbegin(); it != files.crend(); ++it)
-        QFile::remove(*it);
-    QDir dir;
-    for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-        dir.rmdir(*it);
-    dir.rmdir(root);
+    EmptyFolderAt(fd);
+    ::rmdir(native.constData());
 }
 
 void RegisterFolderFonts(const QString& folder, bool reg) {
@@ -113,4 +149,18 @@ void RegisterFolderFonts(const QString& folder, bool reg) {
             QFontDatabase::removeApplicationFont(fonts.take(path));
         }
     }
+}
+
+bool RegisterFontFile(const QString& path) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    auto& fonts = RegisteredFonts();
+    if (fonts.contains(absolute))
+        QFontDatabase::removeApplicationFont(fonts.take(absolute));
+    const int id = QFontDatabase::addApplicationFont(absolute);
+    if (id < 0)
+        return false;
+    fonts.insert(absolute, id);
+    return true;
 }

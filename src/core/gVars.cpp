@@ -34,6 +34,8 @@ QString SurpriseForValue() {
     return QStringLiteral("SurpriseFor");
 }
 
+const QString kMailWebPageValue = QStringLiteral("MailWebPage");
+
 void ReadOptions(BuilderState& state) {
     state.ForWindows = ReadSetting(kSettingsKey, SurpriseForValue()) == QLatin1String("Windows");
     state.CompressedDelivery =
@@ -42,4 +44,5 @@ void ReadOptions(BuilderState& state) {
     state.OutputFileName = (!name.isEmpty() && IsValidFileName(name))
                                ? name + QStringLiteral(".exe")
                                : QStringLiteral("Surprise.exe");
+    state.MailWebPage = ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T");
 }

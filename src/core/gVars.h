@@ -25,6 +25,8 @@ struct BuilderState {
     QString OutputFileName;
     bool CompressedDelivery = true;
     bool ForWindows = false; // whom surprises are made for: a Windows PC or a Linux PC
+
+    bool MailWebPage = false; // the mail hand-over attaches the web page
     // -2 means no series loaded; writing -2 forces the next series change to reload.
     int LoadedPacketsSeries = -2;
     int LoadedSurprisesSeries = -2;
@@ -47,6 +49,9 @@ QString TempRootName();
 // PC; absent (the default) for a Linux PC.
 QString SurpriseForValue();
 
-// CompressedDelivery from "g1", OutputFileName from "g2" and ForWindows from
-// SurpriseForValue() of the settings.
+// The settings value of the mail option: "T" is on; anything else, or none, off.
+extern const QString kMailWebPageValue;
+
+// CompressedDelivery from "g1", OutputFileName from "g2", ForWindows from
+// SurpriseForValue() and MailWebPage from kMailWebPageValue of the settings.
 void ReadOptions(BuilderState& state);

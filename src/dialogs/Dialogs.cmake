@@ -4,4 +4,4 @@ zorvane_library(zorvane_dialogs
         fmOptions.cpp
         fmOptionsSurpriseFor.cpp
         fmAbout.cpp
-    LIBS Qt6::Widgets zorvane_core zorvane_delivery)
+    LIBS Qt6::Widgets zorvane_core zorvane_widgets zorvane_delivery)

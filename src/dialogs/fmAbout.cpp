@@ -3,7 +3,7 @@
 #include "core/gSite.h"
 #include "delivery/AboutInfo.h"
 #include "delivery/WebLinks.h"
-#include "dialogs/DialogColours.h"
+#include "widgets/gWidgets.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,12 +20,6 @@ QPointer<TfrmAbout>& CurrentBox() {
     return box;
 }
 
-void SetTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
 QLabel* PlaceLabel(QWidget* parent, int left, int top, const QString& text = {}) {
     auto* label = new QLabel(text, parent);
     label->move(left, top);
@@ -37,7 +31,7 @@ QLabel* MakeLink(QLabel* label, QObject* filter) {
     QFont underlined = label->font();
     underlined.setUnderline(true);
     label->setFont(underlined);
-    SetTextColor(label, Qt::blue);
+    SetTextColour(label, Qt::blue);
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(filter);
     return label;
@@ -50,18 +44,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(346, 322);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    Fill(this, Qt::white);
+    FillBackground(this, Qt::white);
 
-    const QColor strip = DesignColor(5614335);
-    pnlTitle = new QWidget(this);
-    pnlTitle->setGeometry(0, 0, 346, 25);
-    Fill(pnlTitle, strip);
-    lblTitle = PlaceLabel(pnlTitle, 4, 3, QStringLiteral("About"));
-    QFont titleFont = font();
-    titleFont.setPixelSize(16);
-    lblTitle->setFont(titleFont);
-    lblTitle->adjustSize();
-    SetTextColor(lblTitle, DesignColor(16776697));
+    const QColor strip = DesignColour(5614335);
+    pnlTitle = Strip(this, QRect(0, 0, 346, 25), strip);
+    lblTitle = StripTitle(pnlTitle, QStringLiteral("About"), QPoint(4, 3));
 
     lblVersion = new QLabel(this);
     lblVersion->setGeometry(17, 44, 313, 43);
@@ -70,7 +57,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     QFont bold = font();
     bold.setBold(true);
     lblVersion->setFont(bold);
-    SetTextColor(lblVersion, DesignColor(9199360));
+    SetTextColour(lblVersion, StripColour());
 
     lblHomePage = MakeLink(AddLine(188, 17, 91, QStringLiteral("Home page:")), this);
     lblSupportMail = MakeLink(AddLine(204, 17, 91, QStringLiteral("Support e-mail:")), this);
@@ -78,9 +65,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     Label4 = AddLine(253, 16, 107, QStringLiteral("Memory:"));
     Label5 = AddLine(269, 16, 107, QStringLiteral("System resources:"));
 
-    pnlButtons = new QWidget(this);
-    pnlButtons->setGeometry(0, 297, 346, 25);
-    Fill(pnlButtons, strip);
+    pnlButtons = Strip(this, QRect(0, 297, 346, 25), strip);
     btnCancel = new QPushButton(QStringLiteral("Close"), pnlButtons);
     btnCancel->setGeometry(282, 1, 59, 22);
     btnCancel->setAutoDefault(false);
@@ -133,7 +118,7 @@ void TfrmAbout::LayOutSquares() {
         for (int j = 0; j < 4; ++j) {
             auto* square = new QWidget(this);
             square->setGeometry(4 + 36 * i, 29 + 36 * j, 32, 32);
-            Fill(square, QColor(grey, grey, grey));
+            FillBackground(square, QColor(grey, grey, grey));
             square->lower();
             square->show();
             Squares.append(square);

@@ -2,7 +2,8 @@
 
 #include "core/gRegistry.h"
 #include "core/gUtils.h"
-#include "dialogs/DialogColours.h"
+#include "core/gVars.h"
+#include "widgets/gWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,21 +30,10 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(347, 393);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    Fill(this, Qt::white);
+    FillBackground(this, Qt::white);
 
-    const QColor strip = DesignColor(9199360);
-    pnlTitle = new QWidget(this);
-    pnlTitle->setGeometry(0, 0, 347, 25);
-    Fill(pnlTitle, strip);
-    lblDela = new QLabel(QStringLiteral("Options"), pnlTitle);
-    QFont titleFont = font();
-    titleFont.setPixelSize(16);
-    lblDela->setFont(titleFont);
-    QPalette titlePalette = lblDela->palette();
-    titlePalette.setColor(QPalette::WindowText, DesignColor(16776697));
-    lblDela->setPalette(titlePalette);
-    lblDela->move(4, 3);
-    lblDela->adjustSize();
+    pnlTitle = Strip(this, QRect(0, 0, 347, 25));
+    lblDela = StripTitle(pnlTitle, QStringLiteral("Options"), QPoint(4, 3));
 
     pgcOptions = new QTabWidget(this);
     pgcOptions->setGeometry(5, 30, 337, 333);
@@ -63,10 +53,14 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     chkNormalOrCompressed->setChecked(true);
     // Never shown: it only carries the stored "g1" through the dialog.
     chkNormalOrCompressed->hide();
+    chkMailWebPage = new QCheckBox(QStringLiteral("E-mail surprises as a web page"), tbGeneral);
+    chkMailWebPage->setToolTip(
+        QStringLiteral("A web page opens on any computer, tablet or phone, and mail services "
+                       "accept it where they refuse programs."));
+    chkMailWebPage->move(36, 120);
+    chkMailWebPage->adjustSize();
 
-    pnlButtons = new QWidget(this);
-    pnlButtons->setGeometry(0, 368, 347, 25);
-    Fill(pnlButtons, strip);
+    pnlButtons = Strip(this, QRect(0, 368, 347, 25));
     btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
     btnOk->setGeometry(219, 1, 59, 22);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), pnlButtons);
@@ -77,7 +71,8 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
         button->setDefault(false);
     }
     setTabOrder(edtSurpriseFileName, chkNormalOrCompressed);
-    setTabOrder(chkNormalOrCompressed, btnOk);
+    setTabOrder(chkNormalOrCompressed, chkMailWebPage);
+    setTabOrder(chkMailWebPage, btnOk);
     setTabOrder(btnOk, btnCancel);
     CreateSurpriseFor();
 
@@ -90,6 +85,7 @@ void TfrmOptions::FormCreate() {
     setWindowTitle(QStringLiteral("Zorvane"));
     chkNormalOrCompressed->setChecked(ReadSetting(kSettingsKey, kCompressedValue) !=
                                       QLatin1String("F"));
+    chkMailWebPage->setChecked(ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T"));
     const QString name = TrimBlanks(ReadSetting(kSettingsKey, kFileNameValue));
     if (!name.isEmpty())
         edtSurpriseFileName->setText(name);
@@ -128,6 +124,10 @@ void TfrmOptions::btnOkClick() {
         DeleteSetting(kSettingsKey, kCompressedValue);
     else
         WriteSetting(kSettingsKey, kCompressedValue, QStringLiteral("F"));
+    if (chkMailWebPage->isChecked())
+        WriteSetting(kSettingsKey, kMailWebPageValue, QStringLiteral("T"));
+    else
+        DeleteSetting(kSettingsKey, kMailWebPageValue);
     const QString name = TrimBlanks(edtSurpriseFileName->text());
     if (IsValidFileName(name)) {
         WriteSetting(kSettingsKey, kFileNameValue, name);
@@ -135,7 +135,7 @@ void TfrmOptions::btnOkClick() {
         accept();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), InvalidNameText(),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvane"), InvalidNameText(),
                     QMessageBox::Ok, this);
     box.exec();
     edtSurpriseFileName->setFocus();

@@ -10,8 +10,9 @@ class QRadioButton;
 class QTabWidget;
 class QWidget;
 
-// The options dialog: the custom file name of built surprises ("g2") and,
-// carried through unseen, the compressed-delivery option ("g1"). It writes
+// The options dialog: the custom file name of built surprises ("g2"),
+// carried through unseen, the compressed-delivery option ("g1"), and
+// whether e-mail carries the web page ("MailWebPage"). It writes
 // the settings store only; the builder re-reads it when the dialog closes.
 class TfrmOptions : public QDialog {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     QLabel* lblSurpriseFor = nullptr;
     QRadioButton* rbWindowsPC = nullptr;
     QRadioButton* rbLinuxPC = nullptr;
+
+    // The mail hand-over attaches the web page instead of the program.
+    QCheckBox* chkMailWebPage = nullptr;
     QWidget* pnlButtons = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;

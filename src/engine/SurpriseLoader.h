@@ -2,6 +2,7 @@
 
 #include "build/SurpriseContainer.h"
 #include "build/SurpriseRecord.h"
+#include "build/SurpriseValidation.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,17 +16,16 @@
 // What the engine takes from its own file: the record, both pictures
 // decoded, and the sounds, checked whole before anything is shown.
 
-constexpr qint64 kMaxSurpriseEntrySize = qint64(64) << 20;
-// Two pictures and three sounds of the largest size, plus the archive's own
-// bookkeeping.
-constexpr qint64 kMaxSurpriseArchiveSize = 5 * kMaxSurpriseEntrySize + (qint64(1) << 20);
-
 // Anything wrong with the surprise's data. what() says what, for tests and
 // the fuzz target; the recipient sees one fixed message.
 class DamagedSurprise : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What the recipient is told about a damaged surprise, by the engine and by
+// every other reader that turns a surprise into something to open.
+QString DamagedSurpriseMessage();
 
 struct ExtractedSurprise {
     SurpriseRecord Record;
@@ -35,9 +35,8 @@ struct ExtractedSurprise {
     QList<QPair<QString, QByteArray>> Sounds;
 };
 
-// Opens the data archive of contents with the archive password and checks
-// it: every entry encrypted and at most 64 MiB, exactly the entries the
-// record names, both pictures valid BMP. Throws DamagedSurprise.
+// Checks contents as every reader of a surprise does (ReadValidSurpriseArchive)
+// and decodes both pictures, which must be valid BMP. Throws DamagedSurprise.
 ExtractedSurprise ExtractSurprise(const SurpriseContents& contents);
 
 // Reads the container at path and extracts it. Throws DamagedSurprise.
@@ -74,6 +73,34 @@ struct LoadedSurprise {
 
 // Writes the sounds of extracted into folder.
 LoadedSurprise PlaceSurprise(const ExtractedSurprise& extracted, const PrivateSoundFolder& folder);
+
+// The engine's own reading of its file, entry by entry, in the order the
+// recipient meets the surprise: the packet first, the rest meanwhile on
+// another thread. The archive is streamed from the file with the shift
+// undone on the way, never held whole: memory holds the pictures' pixels.
+// Each read opens the file anew, so reads may run on several threads.
+class SurpriseFileReader {
+public:
+    // Reads the record and checks the archive's directory as ExtractSurprise
+    // does (every entry encrypted and at most 64 MiB, exactly the entries the
+    // record names), without inflating anything. Throws DamagedSurprise.
+    explicit SurpriseFileReader(const QString& path);
+
+    const SurpriseRecord& Record() const { return Rec; }
+
+    // Inflates and decodes one picture entry; a damaged entry (its CRC too)
+    // or a picture that is not a complete BMP throws DamagedSurprise.
+    QImage ReadPicture(const QString& name) const;
+
+    // Inflates one sound entry into folder: its path, or empty when the file
+    // could not be written (the sound then stays silent). A damaged entry
+    // throws DamagedSurprise.
+    QString PlaceSound(const QString& name, const PrivateSoundFolder& folder) const;
+
+private:
+    QString Path;
+    SurpriseRecord Rec;
+};
 
 // The password as the builder stores it: trimmed, cut to 50 characters, in
 // the record's code page. Typed text matches when it reads the same.

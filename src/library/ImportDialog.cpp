@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +20,27 @@ namespace {
 // them as prefixes compares whole folder names.
 QString FolderKey(const QString& folder) {
     return IncludeBackslash(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+}
+
+// Whether fileFolder is folder or lies below it, compared as the file system
+// compares: by the folder's identity where it exists, so that a folder that
+// only differs in letter case is another folder on a case-sensitive file
+// system and the same one on a case-insensitive one.
+bool IsInsideFolder(const QString& folder, const QString& fileFolder) {
+    struct stat root {};
+    if (::stat(QFile::encodeName(folder).constData(), &root) != 0)
+        return fileFolder.startsWith(folder);
+    QString current = QDir::cleanPath(fileFolder);
+    for (;;) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(current).constData(), &info) == 0 &&
+            info.st_dev == root.st_dev && info.st_ino == root.st_ino)
+            return true;
+        const QString parent = QFileInfo(current).path();
+        if (parent == current || parent.isEmpty())
+            return false;
+        current = parent;
+    }
 }
 
 } // namespace
@@ -81,7 +104,7 @@ bool IsAlreadyImported(const QString& workingFolder, const QString& fileName) {
         return false;
     const QString folder = FolderKey(workingFolder);
     const QString fileFolder = FolderKey(QFileInfo(fileName).absolutePath());
-    if (!fileFolder.startsWith(folder, Qt::CaseInsensitive))
+    if (!IsInsideFolder(folder, fileFolder))
         return false;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvane"), AlreadyImportedMessage(),
                     QMessageBox::Ok, QApplication::activeWindow());

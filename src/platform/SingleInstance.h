@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -14,15 +15,22 @@ public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when another instance answered and has been asked to come forward.
+    // True when another instance of this user answered and has been asked to
+    // come forward. A socket or a peer of another user is never trusted.
     bool ActivateRunning();
 
-    // Starts listening; false when the name is held by a live instance.
+    // Starts listening; false when the name is held by a live instance, or
+    // the socket cannot be made where only this user reaches it.
     bool Listen();
 
-    // Where the socket lives: $XDG_RUNTIME_DIR/Zorvane-<uid>, or, without
-    // one, Zorvane-<uid>.socket in the temporary folder (beside, not inside,
-    // the temporary root).
+    // After a failed Listen: asks the instance that holds the name to come
+    // forward, giving it a moment to start listening. True when it answered.
+    bool HandOver();
+
+    // Where the socket lives: $XDG_RUNTIME_DIR/Zorvane-<uid> when that folder
+    // is this user's and closed to others; else the socket "socket" in the
+    // private folder Zorvane-<uid>.instance of the temporary folder (beside,
+    // not inside, the temporary root). Empty when neither can be had.
     static QString ServerName();
 
 signals:
@@ -31,5 +39,6 @@ signals:
 private:
     void OnNewConnection();
 
+    std::unique_ptr<QLockFile> Lock;
     std::unique_ptr<QLocalServer> Server;
 };

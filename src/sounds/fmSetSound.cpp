@@ -8,6 +8,7 @@
 #include "platform/SoundPlayer.h"
 #include "sounds/SoundLibrary.h"
 #include "sounds/SoundSlots.h"
+#include "widgets/gWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,13 +29,10 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
-const QColor kStripColour(0, 95, 140);
-const QColor kStripTextColour(249, 253, 255);
 const QString kTitle = QStringLiteral("Zorvane");
 constexpr int kClientWidth = 346;
 constexpr int kClientHeight = 455;
@@ -57,45 +55,6 @@ QString ShownText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QIcon Glyph(const QString& name) {
-    QIcon icon;
-    const QPixmap normal = ArtworkPixmap(name);
-    if (!normal.isNull())
-        icon.addPixmap(normal, QIcon::Normal);
-    const QPixmap disabled = ArtworkPixmap(name + QStringLiteral("-disabled"));
-    if (!disabled.isNull())
-        icon.addPixmap(disabled, QIcon::Disabled);
-    return icon;
-}
-
-QWidget* Strip(QWidget* parent, int height) {
-    auto* strip = new QWidget(parent);
-    strip->setFixedHeight(height);
-    strip->setAutoFillBackground(true);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, kStripColour);
-    strip->setPalette(palette);
-    return strip;
-}
-
-// A flat button that shows and triggers action, and follows its state.
-QToolButton* FlatButton(QWidget* parent, QAction* action, const QString& glyph) {
-    auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setFixedSize(25, 25);
-    button->setIconSize(QSize(25, 25));
-    button->setIcon(Glyph(glyph));
-    if (button->icon().isNull())
-        button->setText(action->text().left(1));
-    button->setToolTip(action->toolTip());
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setEnabled(action->isEnabled());
-    QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button,
-                     [button, action] { button->setEnabled(action->isEnabled()); });
-    return button;
-}
-
 // Restores the cursor on every path.
 struct WaitCursor {
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -115,17 +74,6 @@ struct UpdatesSuspended {
     QWidget* Widget;
 };
 
-QStringList LocalFiles(const QMimeData* mime) {
-    QStringList files;
-    if (!mime || !mime->hasUrls())
-        return files;
-    const QList<QUrl> urls = mime->urls();
-    for (const QUrl& url : urls)
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
-}
-
 } // namespace
 
 // The dialog's list: takes copy drops of local files and paints the
@@ -143,7 +91,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override { AcceptCopy(event); }
     void dragMoveEvent(QDragMoveEvent* event) override { AcceptCopy(event); }
     void dropEvent(QDropEvent* event) override {
-        const QStringList files = LocalFiles(event->mimeData());
+        const QStringList files = DroppedLocalFiles(event->mimeData());
         if (files.isEmpty()) {
             event->ignore();
             return;
@@ -170,7 +118,7 @@ protected:
 
 private:
     static void AcceptCopy(QDragMoveEvent* event) {
-        if (LocalFiles(event->mimeData()).isEmpty()) {
+        if (DroppedLocalFiles(event->mimeData()).isEmpty()) {
             event->ignore();
             return;
         }
@@ -187,10 +135,7 @@ TfrmSetSound::TfrmSetSound(const QString& passedIn, std::unique_ptr<SoundPlayer>
       PassedIn(passedIn), Chosen(passedIn), Player(player ? std::move(player) : MakePlayer()) {
     setObjectName(QStringLiteral("frmSetSound"));
     setWindowTitle(kTitle);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    FillBackground(this, Qt::white);
 
     imgSounds = {QIcon(ArtworkPixmap(QStringLiteral("sound-mid"))),
                  QIcon(ArtworkPixmap(QStringLiteral("sound-wav"))),
@@ -252,21 +197,18 @@ void TfrmSetSound::CreateLayout() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(6, 0, 0, 0);
     headerRow->setSpacing(0);
-    lblTitle = new QLabel(QStringLiteral("Select sound"), header);
-    QFont titleFont = lblTitle->font();
-    titleFont.setPixelSize(16);
-    lblTitle->setFont(titleFont);
-    QPalette titlePalette = lblTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, kStripTextColour);
-    lblTitle->setPalette(titlePalette);
+    lblTitle = StripTitle(header, QStringLiteral("Select sound"));
     headerRow->addWidget(lblTitle);
     headerRow->addStretch();
-    btnPlay = FlatButton(header, ActPlay, QStringLiteral("btn-play"));
-    btnStop = FlatButton(header, ActStop, QStringLiteral("btn-stop"));
-    btnImport = FlatButton(header, ActImportSound, QStringLiteral("btn-import"));
-    btnRemove = FlatButton(header, ActRemoveSound, QStringLiteral("btn-remove"));
-    for (QToolButton* button : {btnPlay, btnStop, btnImport, btnRemove})
+    const QSize glyph(25, 25);
+    btnPlay = FlatButton(header, ActPlay, QStringLiteral("btn-play"), glyph);
+    btnStop = FlatButton(header, ActStop, QStringLiteral("btn-stop"), glyph);
+    btnImport = FlatButton(header, ActImportSound, QStringLiteral("btn-import"), glyph);
+    btnRemove = FlatButton(header, ActRemoveSound, QStringLiteral("btn-remove"), glyph);
+    for (QToolButton* button : {btnPlay, btnStop, btnImport, btnRemove}) {
+        button->setFixedSize(glyph);
         headerRow->addWidget(button);
+    }
     layout->addWidget(header);
 
     List = new TSoundListView(this);

@@ -653,6 +653,39 @@ TEST(BuilderLists, ClicksCompareTheIndexWithTheLastBuild) {
     EXPECT_FALSE(state.Built) << "the series index differs from the last build's";
 }
 
+TEST(BuilderLists, APictureListNeverLosesItsSelection) {
+    Builder builder;
+    builder.AddEverything();
+    builder.AddPacket("Birthday", "second.png");
+    TfrmMain& window = builder.Open();
+    struct Case {
+        const char* What;
+        Qt::KeyboardModifiers Modifiers;
+        bool BelowTheLastItem;
+    };
+    const Case cases[] = {{"a click below the last picture", {}, true},
+                          {"a Ctrl+click below the last picture", Qt::ControlModifier, true},
+                          {"a Ctrl+click on the selected picture", Qt::ControlModifier, false}};
+    for (QListWidget* list : {window.lbPackets, window.lbSurprises}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.What);
+            const int before = ItemIndex(list);
+            ASSERT_GE(before, 0);
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            ASSERT_LT(last.bottom() + 10, list->viewport()->height()) << "room below the items";
+            const QPoint at = c.BelowTheLastItem ? QPoint(last.center().x(), last.bottom() + 10)
+                                                 : ItemCentre(list, before);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, c.Modifiers, at);
+            EXPECT_EQ(ItemIndex(list), before);
+            EXPECT_TRUE(window.ActBuild->isEnabled());
+        }
+    }
+    // F9 builds from the pictures still selected.
+    builder.Focus(window.lbPackets);
+    QTest::keyClick(window.lbPackets, Qt::Key_F9);
+    EXPECT_TRUE(builderState().Built);
+}
+
 TEST(BuilderLists, ThumbnailsAreDrawnCentredOnTheItemsBackground) {
     Builder builder;
     // White bottom-left: every white pixel shows the background.
@@ -867,4 +900,31 @@ TEST(BuilderBuild, APickDuringTheBuildLeavesItUnbuilt) {
     window.ActBuild->trigger();
     EXPECT_FALSE(builderState().Built) << "the file holds the picture picked before";
     EXPECT_TRUE(window.ActBuild->isEnabled());
+}
+
+TEST(BuilderBuild, NoSoundDropChangesAChoiceWhileABuildRuns) {
+    Builder builder;
+    builder.AddEverything();
+    const QString dropped = WriteFile(builder.Home.Path() + "/incoming/tune.mid", "MThd");
+    TfrmMain& window = builder.Open();
+    QTimer::singleShot(0, &window, [&] {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(dropped)});
+        TSoundPanel* panel = window.pnlPacketSound;
+        const QPoint at = panel->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+    });
+    window.ActBuild->trigger();
+    EXPECT_TRUE(builderState().PacketSound.isEmpty()) << "the drop is refused";
+    EXPECT_FALSE(QFileInfo::exists(appFolders().SoundsFolder + "tune.mid"));
+    EXPECT_TRUE(builderState().Built) << "the file matches the slots shown";
+
+    // Should a slot change all the same, the file does not match it.
+    window.FalsizeBuilded();
+    QTimer::singleShot(0, &window, [] { builderState().SurpriseSound = "other.mid"; });
+    window.ActBuild->trigger();
+    EXPECT_FALSE(builderState().Built);
 }

@@ -143,3 +143,59 @@ TEST(Startup, FirstStartRecordsItsLocationAndLeftoverSocketIsReplaced) {
     first.terminate();
     first.waitForFinished(5000);
 }
+
+TEST(Startup, AStartThatLosesTheRaceToListenHandsOver) {
+    TestHome home;
+    SingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    SingleInstance second;
+    EXPECT_FALSE(second.Listen()) << "a live instance holds the name";
+    EXPECT_TRUE(second.HandOver());
+    ASSERT_EVENTUALLY(activated.count() == 1, 5000);
+}
+
+TEST(Startup, TheSocketLiesOnlyWhereNoOtherUserReachesIt) {
+    TestHome home;
+    const QString name = QStringLiteral("Zorvane-%1").arg(::getuid());
+    // A runtime folder that others may write into is not used; nor is one
+    // missing: the socket goes into a private folder of the temporary folder.
+    const QString open = home.Path() + "/open-run";
+    QDir().mkpath(open);
+    QFile::setPermissions(open, QFile::Permissions(0x7777));
+    for (const QString& runtime : {open, QString()}) {
+        testsupport::ScopedEnv env("XDG_RUNTIME_DIR", runtime);
+        const QString server = SingleInstance::ServerName();
+        EXPECT_EQ(server, home.Temp() + "/" + name + ".instance/socket") << runtime.toStdString();
+        EXPECT_EQ(QFileInfo(QFileInfo(server).path()).permissions() & 0x0077, 0);
+        SingleInstance first;
+        ASSERT_TRUE(first.Listen());
+        SingleInstance second;
+        EXPECT_TRUE(second.ActivateRunning());
+    }
+    // A link put in place of that folder is never used.
+    testsupport::ScopedEnv env("XDG_RUNTIME_DIR", QString());
+    const QString folder = home.Temp() + "/" + name + ".instance";
+    QDir(folder).removeRecursively();
+    const QString elsewhere = home.Path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, folder));
+    EXPECT_TRUE(SingleInstance::ServerName().isEmpty());
+    SingleInstance instance;
+    EXPECT_FALSE(instance.Listen());
+    EXPECT_FALSE(instance.ActivateRunning());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+TEST(Startup, ALeftoverSocketOfAnotherUserIsNeitherTrustedNorRemoved) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    TestHome home;
+    const QString server = SingleInstance::ServerName();
+    WriteFile(server, "");
+    ASSERT_EQ(::lchown(QFile::encodeName(server).constData(), 65534, 65534), 0);
+    SingleInstance instance;
+    EXPECT_FALSE(instance.ActivateRunning());
+    EXPECT_FALSE(instance.Listen());
+    EXPECT_TRUE(QFileInfo::exists(server));
+}

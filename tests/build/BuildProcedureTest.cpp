@@ -1,4 +1,5 @@
 #include "build/BuildProcedure.h"
+#include "build/SurpriseValidation.h"
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
 #include "build/PictureChecks.h"
@@ -13,6 +14,8 @@
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -154,6 +157,127 @@ TEST_F(BuildProcedureTest, UnreadablePictureIsThrownByTheChecks) {
     EXPECT_THROW(RunBuildChecks(Inputs), PictureError);
 }
 
+TEST_F(BuildProcedureTest, PicturesDecodedTogetherStillFailInTheChecksOrder) {
+    // Both pictures decode at once; what the user hears of must still be what
+    // checking one picture after the other finds first.
+    const QString missingPacket = Work.Path() + "missing-packet.png";
+    const QString missingSurprise = Work.Path() + "missing-surprise.png";
+    const QString plain = Plain("plain.png", 300, 300);
+    struct Case {
+        const char* What;
+        QString Packet;
+        QString Surprise;
+        BuildCheck Expected; // Passed here: a PictureError naming Throws
+        QString Throws;
+    };
+    const std::vector<Case> cases = {
+        {"both unreadable: the packet's error", missingPacket, missingSurprise, BuildCheck::Passed,
+         missingPacket},
+        {"empty packet before an unreadable surprise",
+         plain,
+         missingSurprise,
+         BuildCheck::PacketEmpty,
+         {}},
+        {"good packet, unreadable surprise", Inputs.PacketPicture, missingSurprise,
+         BuildCheck::Passed, missingSurprise},
+    };
+    for (const Case& c : cases) {
+        BuildInputs in = Inputs;
+        in.PacketPicture = c.Packet;
+        in.SurprisePicture = c.Surprise;
+        BuildPictures pictures;
+        if (c.Throws.isEmpty()) {
+            EXPECT_EQ(RunBuildChecks(in, &pictures), c.Expected) << c.What;
+        } else {
+            try {
+                RunBuildChecks(in, &pictures);
+                ADD_FAILURE() << c.What << ": no error";
+            } catch (const PictureError& e) {
+                EXPECT_TRUE(QString::fromStdString(e.what()).contains(c.Throws))
+                    << c.What << ": " << e.what();
+            }
+        }
+        EXPECT_TRUE(pictures.Packet.isNull() && pictures.Surprise.isNull())
+            << c.What << ": pictures handed on from failed checks";
+    }
+}
+
+TEST_F(BuildProcedureTest, SharedDecodeBuildsWhatEachStepAloneGives) {
+    // The packet's bottom-left pixel is half transparent, so the colour and
+    // the BMP depend on composing it over white exactly as a fresh load does.
+    QImage packet(130, 95, QImage::Format_ARGB32);
+    packet.fill(qRgba(30, 160, 90, 255));
+    for (int i = 0; i < 95; ++i)
+        packet.setPixel(i, i, qRgba(200, 10, 10, 40));
+    packet.setPixel(0, 94, qRgba(0, 0, 255, 128));
+    Inputs.PacketPicture = Save("Pictures/Packets/Series/alpha.png", packet);
+    Inputs.PacketSound = "birthday.mid";
+    Inputs.OpenEffectSound = "pop.wav";
+    Inputs.SurpriseSound = "song.longextension";
+    Inputs.Password = " secret ";
+    Inputs.GoToUrl = "http://example.org/x";
+    Inputs.PacketTransparent = false;
+    Inputs.SurpriseTransparent = true;
+
+    // What the design prescribes, one routine at a time, each loading anew.
+    const QString ref = Home.Path() + "/reference/";
+    QDir().mkpath(ref);
+    BgrTriple packetColour{};
+    BgrTriple surpriseColour{};
+    ConvertPictureToBmp(Inputs.PacketPicture, ref + "b1.bmp", packetColour);
+    ConvertPictureToBmp(Inputs.SurprisePicture, ref + "b2.bmp", surpriseColour);
+    const QStringList referenceFiles = {
+        ref + "b1.bmp", ref + "b2.bmp", Inputs.SoundsFolder + "birthday.mid",
+        Inputs.SoundsFolder + "pop.wav", Inputs.SoundsFolder + "song.longextension"};
+
+    BuildPictures pictures;
+    ASSERT_EQ(RunBuildChecks(Inputs, &pictures), BuildCheck::Passed);
+    ASSERT_FALSE(pictures.Packet.isNull());
+    const BuildOutcome outcome = RunBuild(Inputs, {}, &pictures);
+    ASSERT_TRUE(outcome.Built);
+    EXPECT_TRUE(pictures.Packet.isNull() && pictures.Surprise.isNull()) << "held past the archive";
+
+    const SurpriseContents contents = ReadSurpriseContainer(outcome.OutputPath);
+    SurpriseRecord expected;
+    expected.EngineSize = quint32(kEngine.size());
+    expected.ArchiveSize = quint32(QFileInfo(outcome.BuildFolder + "data.zip").size());
+    expected.BuildTime = contents.Record.BuildTime; // the clock's; its form is tested elsewhere
+    expected.BuildTag = contents.Record.BuildTag;
+    expected.PacketPicture = "b1.bmp";
+    expected.PacketTransparent = false;
+    expected.PacketTransparentColour = packetColour;
+    expected.SurprisePicture = "b2.bmp";
+    expected.SurpriseTransparent = true;
+    expected.SurpriseTransparentColour = surpriseColour;
+    expected.OpenPassword = "secret";
+    expected.PacketSoundFile = "s1.mid";
+    expected.OpenEffectSoundFile = "s2.wav";
+    expected.SurpriseSoundFile = "s3.longe";
+    expected.HasGoToUrl = true;
+    expected.GoToUrl = "http://example.org/x";
+    EXPECT_EQ(contents.Record.ToBytes().toHex(), expected.ToBytes().toHex());
+    EXPECT_NE(packetColour, (BgrTriple{0xFF, 0x00, 0x00}))
+        << "the fixture's corner is not composed";
+
+    // Python's zipfile reads the archive: entries in the design's order, each
+    // encrypted and deflated, with the sizes and CRCs of the reference files.
+    const QString zip = WriteFile(Home.Path() + "/extracted.zip", contents.Archive);
+    const QJsonObject listing = ziptool::List(zip, "Kq4!)=");
+    ASSERT_FALSE(listing.contains("error")) << listing["error"].toString().toStdString();
+    const QJsonArray entries = listing["entries"].toArray();
+    const QStringList names = {"b1.bmp", "b2.bmp", "s1.mid", "s2.wav", "s3.longe"};
+    const QList<qint64> crcs = ziptool::Crcs(referenceFiles);
+    ASSERT_EQ(entries.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QJsonObject e = entries[i].toObject();
+        EXPECT_EQ(e["name"].toString(), names[i]);
+        EXPECT_EQ(qint64(e["size"].toDouble()), QFileInfo(referenceFiles[i]).size()) << i;
+        EXPECT_EQ(qint64(e["crc"].toDouble()), crcs[i]) << names[i].toStdString();
+        EXPECT_EQ(e["flags"].toInt() & 1, 1) << names[i].toStdString() << " not encrypted";
+        EXPECT_EQ(e["method"].toInt(), 8) << names[i].toStdString() << " not deflated";
+    }
+}
+
 TEST(IsValidGoToUrl, PrefixAfterTrimming) {
     const std::vector<std::pair<QString, bool>> cases = {
         {"", true},
@@ -250,14 +374,61 @@ TEST_F(BuildProcedureTest, WithoutSoundsTheArchiveHoldsOnlyThePictures) {
 TEST_F(BuildProcedureTest, SoundEntriesInTheArchiveCarryTheRecordsNames) {
     Inputs.PacketSound = "song.longextension";
     Inputs.OpenEffectSound = "song.longextension";
-    Inputs.SurpriseSound = "missing.wav"; // a failed copy is not reported
     const BuildOutcome outcome = RunBuild(Inputs);
     ASSERT_TRUE(outcome.Built);
     const SurpriseContents contents = ReadSurpriseContainer(outcome.OutputPath);
     EXPECT_EQ(contents.Record.PacketSoundFile, "s1.longe");
     EXPECT_EQ(contents.Record.OpenEffectSoundFile, "s1.longe");
-    EXPECT_EQ(contents.Record.SurpriseSoundFile, "s3.wav");
+    EXPECT_EQ(contents.Record.SurpriseSoundFile, "");
     EXPECT_EQ(EntryNames(contents.Archive), QStringList({"b1.bmp", "b2.bmp", "s1.longe"}));
+}
+
+TEST_F(BuildProcedureTest, ASoundThatCannotBeCopiedStaysSilentAndTheSurpriseOpens) {
+    // Chosen, then gone from the library before the build: a failed copy is
+    // not reported, and the record must not name what the archive lacks.
+    const std::pair<const char*, std::function<void(const QString&)>> cases[] = {
+        {"deleted", [](const QString& path) { QFile::remove(path); }},
+        {"a folder in its place",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         }},
+    };
+    for (const auto& [what, takeAway] : cases) {
+        SCOPED_TRACE(what);
+        Inputs.PacketSound = "song.longextension";
+        Inputs.SurpriseSound = "gone.wav";
+        WriteFile(Inputs.SoundsFolder + "gone.wav", "RIFF");
+        takeAway(Inputs.SoundsFolder + "gone.wav");
+        const BuildOutcome outcome = RunBuild(Inputs);
+        ASSERT_TRUE(outcome.Built);
+        const ValidSurprise surprise = ReadValidSurprise(outcome.OutputPath, false);
+        EXPECT_EQ(surprise.Record.PacketSoundFile, "s1.longe");
+        EXPECT_EQ(surprise.Record.SurpriseSoundFile, "") << "silent";
+        QDir(Inputs.SoundsFolder + "gone.wav").removeRecursively();
+    }
+}
+
+TEST_F(BuildProcedureTest, AVanishedTempRootIsMadeAgainPrivateAndNeverThroughALink) {
+    const QString root = QDir::cleanPath(Inputs.TempRoot);
+    QString folder;
+    ASSERT_TRUE(MakeBuildFolder(Inputs.TempRoot, folder));
+    // A temp cleaner took the root away.
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    ASSERT_TRUE(MakeBuildFolder(Inputs.TempRoot, folder));
+    EXPECT_EQ(QFileInfo(root).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadUser |
+                                                          QFile::WriteUser | QFile::ExeUser);
+    // Another local user put a link where the root was.
+    const QString elsewhere = Home.Path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere, root));
+    EXPECT_FALSE(MakeBuildFolder(Inputs.TempRoot, folder));
+    EXPECT_TRUE(folder.isEmpty());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    EXPECT_FALSE(RunBuild(Inputs).Built);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
 TEST_F(BuildProcedureTest, EveryBuildHasItsOwnFolder) {

@@ -1,5 +1,7 @@
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
+#include "engine/SurpriseLoader.h"
+#include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -91,7 +93,7 @@ protected:
 TEST_F(CliTest, HelpForTheProgramAndEachCommand) {
     const Result overview = Cli({"--help"});
     EXPECT_EQ(overview.Code, 0);
-    for (const char* command : {"build", "inspect", "extract", "convert", "check"}) {
+    for (const char* command : {"build", "inspect", "extract", "convert", "check", "html"}) {
         EXPECT_TRUE(overview.Out.contains(QString("  ") + command)) << command;
         const Result help = Cli({command, "--help"});
         EXPECT_EQ(help.Code, 0) << command;
@@ -107,6 +109,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"inspect", "a", "b"},
         {"extract", "a"},
         {"convert", "a"},
+        {"html", "a"},
         {"check"},
         {"check", "--colour", "red", "a"},
         {"build", "--for", "mac", "--packet", "p.png", "--surprise", "s.png", "--output", "o.exe"},
@@ -277,6 +280,31 @@ TEST_F(CliTest, InspectRefusesWhatIsNotASurprise) {
     EXPECT_FALSE(QFileInfo::exists(P("out/b1.bmp")));
 }
 
+TEST_F(CliTest, HtmlWritesAPageAndRefusesADamagedSurpriseAsTheEngineDoes) {
+    QStringList args = BuildArgs(P("Birthday.exe"));
+    args << "--password"
+         << "open up"
+         << "--url"
+         << "http://example.org/";
+    ASSERT_EQ(Cli(args).Code, 0);
+    const Result written = Cli({"html", P("Birthday.exe"), P("Birthday.html")});
+    EXPECT_EQ(written.Code, 0) << written.Err.toStdString();
+    const QByteArray page = ReadFile(P("Birthday.html"));
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("data-locked=\"1\""));
+    EXPECT_FALSE(page.contains("open up"));
+
+    const QByteArray good = ReadFile(P("Birthday.exe"));
+    for (const QString& damaged :
+         {WriteFile(P("cut.exe"), good.left(good.size() - 1)),
+          WriteFile(P("bad.exe"), QByteArray(good).replace(kEngine.size() + 40, 8, "garbage!"))}) {
+        const Result r = Cli({"html", damaged, P("out.html")});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Err.split('\n').value(0), DamagedSurpriseMessage()) << r.Err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(P("out.html")));
+    }
+}
+
 TEST_F(CliTest, ExtractNeverWritesOutsideItsFolder) {
     for (const QStringList& entries :
          std::vector<QStringList>{{"b1.bmp", "../evil.txt"}, {"sub/evil.txt"}, {"/tmp/evil.txt"}}) {
@@ -290,10 +318,26 @@ TEST_F(CliTest, ExtractNeverWritesOutsideItsFolder) {
     const QString target = WriteFile(P("precious.txt"), "keep");
     QDir().mkpath(P("box/inner"));
     QFile::link(target, P("box/inner/b1.bmp"));
-    const Result r = Cli({"extract", ContainerAround("plain", {"b1.bmp"}), P("box/inner")});
+    ASSERT_EQ(Cli(BuildArgs(P("good.exe"))).Code, 0);
+    const Result r = Cli({"extract", P("good.exe"), P("box/inner")});
     EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
     EXPECT_EQ(ReadFile(target), "keep");
-    EXPECT_EQ(ReadFile(P("box/inner/b1.bmp")), "x");
+    EXPECT_TRUE(ReadFile(P("box/inner/b1.bmp")).startsWith("BM"));
+}
+
+TEST_F(CliTest, InspectAndExtractRefuseWhatTheEngineRefuses) {
+    for (const auto& [what, spec] : CraftedSurprises()) {
+        const QString file = BuildSurprise(spec, Home.Path(), QStringLiteral("crafted.exe"));
+        for (const char* command : {"inspect", "extract"}) {
+            QStringList args{command, file};
+            if (QString(command) == "extract")
+                args << P("out");
+            const Result r = Cli(args);
+            EXPECT_EQ(r.Code, 1) << what << " " << command;
+            EXPECT_TRUE(r.Out.isEmpty()) << what << " " << command << ": " << r.Out.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(P("out"))) << what << ": nothing is written";
+    }
 }
 
 TEST_F(CliTest, ConvertAndCheck) {

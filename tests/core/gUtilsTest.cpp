@@ -84,11 +84,14 @@ TEST(gUtils, DeleteTempTreeNeverFollowsLinks) {
     EXPECT_FALSE(QFileInfo::exists(root));
     EXPECT_EQ(testsupport::ReadFile(outside + "/precious.txt"), "keep me");
 
-    // A root that is itself a link: the link goes, the target stays.
-    ASSERT_EQ(::symlink(qPrintable(outside), qPrintable(root)), 0);
-    DeleteTempTree(root);
-    EXPECT_FALSE(QFileInfo(root).isSymLink());
-    EXPECT_EQ(testsupport::ReadFile(outside + "/precious.txt"), "keep me");
+    // A root that is itself a link: the link goes, the target stays, also
+    // when the root is named with its trailing separator as the builder does.
+    for (const QString& named : {root, root + "/"}) {
+        ASSERT_EQ(::symlink(qPrintable(outside), qPrintable(root)), 0);
+        DeleteTempTree(named);
+        EXPECT_FALSE(QFileInfo(root).isSymLink()) << named.toStdString();
+        EXPECT_EQ(testsupport::ReadFile(outside + "/precious.txt"), "keep me");
+    }
 }
 
 TEST(gUtils, DeleteTempTreeLeavesWhatCannotGo) {

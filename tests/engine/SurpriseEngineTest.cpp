@@ -88,6 +88,13 @@ TEST_F(SurpriseEngineTest, ADamagedSurpriseSaysSoOnceAndEndsWithCodeOne) {
              wanted.ArchivePassword.clear();
              return BuildSurprise(wanted, Dir.path());
          }},
+        // Found only while the packet already shows: the same one message.
+        {"surprise picture damaged",
+         [this] {
+             SurpriseSpec wanted = WithASound();
+             wanted.SurpriseBytes = QByteArray("BM but nothing more");
+             return BuildSurprise(wanted, Dir.path());
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);

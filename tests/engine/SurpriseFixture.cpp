@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <functional>
+
 QImage MakePicture(int width, int height, QRgb fill, QRgb key) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
@@ -60,6 +62,74 @@ SurpriseRecord RecordFor(const SurpriseSpec& wanted) {
     return record;
 }
 
+namespace {
+
+// The archive with the spec's crafting applied, header by header.
+QByteArray Crafted(QByteArray zip, const SurpriseSpec& wanted) {
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(zip.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(zip.constData() + at); };
+    const qsizetype end = zip.size() - 22;
+    const int count = u16(end + 10);
+    qsizetype at = u32(end + 16);
+    for (int i = 0; i < count; ++i) {
+        const int nameLength = u16(at + 28);
+        const qsizetype local = u32(at + 42);
+        const QByteArray name = zip.mid(at + 46, nameLength);
+        for (const auto& [from, to] : wanted.RenameEntries) {
+            if (name == from && to.size() == from.size()) {
+                zip.replace(at + 46, nameLength, to);
+                zip.replace(local + 30, nameLength, to);
+            }
+        }
+        for (const auto& [entry, size] : wanted.DeclareSizes)
+            if (name == entry)
+                qToLittleEndian(size, zip.data() + at + 24);
+        at += 46 + nameLength + u16(at + 30) + u16(at + 32);
+    }
+    return zip;
+}
+
+} // namespace
+
+std::vector<std::pair<const char*, SurpriseSpec>> CraftedSurprises() {
+    std::vector<std::pair<const char*, SurpriseSpec>> cases;
+    const auto add = [&](const char* what, const std::function<void(SurpriseSpec&)>& craft) {
+        SurpriseSpec spec;
+        craft(spec);
+        cases.emplace_back(what, spec);
+    };
+    add("a duplicate entry: two b1.bmp", [](SurpriseSpec& s) {
+        s.ExtraFiles = {{QStringLiteral("b1.bmq"), QByteArray("BM not the packet")}};
+        s.RenameEntries = {{"b1.bmq", "b1.bmp"}};
+    });
+    add("a name cut at a NUL byte", [](SurpriseSpec& s) {
+        s.ExtraFiles = {{QStringLiteral("b1.bmp_x"), QByteArray("BM overwrites the packet")}};
+        s.RenameEntries = {{"b1.bmp_x", QByteArray("b1.bmp\0x", 8)}};
+    });
+    add("six entries, more than a surprise holds", [](SurpriseSpec& s) {
+        s.PacketSound = QStringLiteral("s1.wav");
+        s.OpenEffectSound = QStringLiteral("s2.wav");
+        s.SurpriseSound = QStringLiteral("s3.wav");
+        for (const char* name : {"s1.wav", "s2.wav", "s3.wav", "s4.wav"})
+            s.SoundFiles.append({QLatin1String(name), TinyWav()});
+    });
+    add("an entry declared larger than 64 MiB", [](SurpriseSpec& s) {
+        s.PacketSound = QStringLiteral("s1.wav");
+        s.SoundFiles = {{QStringLiteral("s1.wav"), TinyWav()}};
+        s.DeclareSizes = {{"s1.wav", quint32((64 << 20) + 1)}};
+    });
+    add("an entry that inflates beyond its declared size", [](SurpriseSpec& s) {
+        s.PacketSound = QStringLiteral("s1.wav");
+        s.SoundFiles = {{QStringLiteral("s1.wav"), QByteArray(4 << 20, '\0')}};
+        s.DeclareSizes = {{"s1.wav", 1000}};
+    });
+    add("unencrypted entries", [](SurpriseSpec& s) { s.ArchivePassword.clear(); });
+    add("an archive not at EngineSize", [](SurpriseSpec& s) { s.ArchiveStartsEarly = 4; });
+    add("a record naming an absent entry",
+        [](SurpriseSpec& s) { s.SurpriseSound = QStringLiteral("s3.wav"); });
+    return cases;
+}
+
 QString BuildSurprise(const SurpriseSpec& wanted, const QString& folder, const QString& name) {
     const QString work = folder + QStringLiteral("/parts-") + name;
     QDir().mkpath(work);
@@ -86,10 +156,20 @@ QString BuildSurprise(const SurpriseSpec& wanted, const QString& folder, const Q
     QFile::remove(archive);
     if (!MakeArchive(files, archive, wanted.ArchivePassword))
         qFatal("cannot write the test archive");
+    if (!wanted.RenameEntries.isEmpty() || !wanted.DeclareSizes.isEmpty())
+        testsupport::WriteFile(archive, Crafted(testsupport::ReadFile(archive), wanted));
     const QString container = folder + QLatin1Char('/') + name;
     testsupport::WriteFile(container, wanted.Engine);
     SurpriseRecord record = RecordFor(wanted);
     AppendSurpriseData(container, archive, record);
+    if (wanted.ArchiveStartsEarly > 0) {
+        QByteArray file = testsupport::ReadFile(container);
+        const qsizetype recordAt = file.size() - 417;
+        const int early = wanted.ArchiveStartsEarly;
+        qToLittleEndian(quint32(record.EngineSize - early), file.data() + recordAt + 16);
+        qToLittleEndian(quint32(record.ArchiveSize + early), file.data() + recordAt + 20);
+        testsupport::WriteFile(container, file);
+    }
     QDir(work).removeRecursively();
     return container;
 }

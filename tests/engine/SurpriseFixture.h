@@ -8,6 +8,9 @@
 #include <QPair>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // Real surprises for the engine's tests, made with the building core's own
 // archive writer and container appender.
 
@@ -35,6 +38,13 @@ struct SurpriseSpec {
     // Entries left out of the archive.
     QStringList LeaveOut;
     QString ArchivePassword = QStringLiteral("Kq4!)=");
+    // Crafting, applied to the written archive: entry names changed in both
+    // of their headers (same length), and inflated sizes the directory
+    // declares instead of the true ones.
+    QList<QPair<QByteArray, QByteArray>> RenameEntries;
+    QList<QPair<QByteArray, quint32>> DeclareSizes;
+    // The record places the archive this many bytes early, inside the engine.
+    int ArchiveStartsEarly = 0;
     QByteArray Engine = QByteArray("\x7f"
                                    "ELF not really an engine",
                                    25);
@@ -52,3 +62,7 @@ BgrTriple Bgr(QRgb colour);
 
 // A short but real WAV file.
 QByteArray TinyWav();
+
+// Surprises a stranger could craft, each of which every reader must refuse
+// before it writes or plays anything: what each one is, and its spec.
+std::vector<std::pair<const char*, SurpriseSpec>> CraftedSurprises();

@@ -1,5 +1,6 @@
 #include "engine/SurpriseLoader.h"
 
+#include "build/BuildProcedure.h"
 #include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using testsupport::ReadFile;
@@ -69,7 +71,8 @@ TEST_F(SurpriseLoaderTest, ReadsSurprisesWhoseArchiveAnotherZipToolWrote) {
     EXPECT_EQ(full.Record.OpenPassword, QStringLiteral("secret"));
     EXPECT_EQ(GoToAddress(full.Record), QUrl(QStringLiteral("http://example.com/")));
     EXPECT_EQ(full.Sounds.size(), 2);
-    for (const char* refused : {"unencrypted", "unexpected-entry", "bare-engine"})
+    for (const char* refused : {"unencrypted", "unexpected-entry", "bare-engine", "duplicate-entry",
+                                "nul-in-name", "many-entries"})
         EXPECT_THROW(LoadSurpriseFile(seeds + QLatin1String(refused)), DamagedSurprise) << refused;
 }
 
@@ -280,6 +283,75 @@ TEST_F(SurpriseLoaderTest, CompleteBmpsOfEveryLayoutAreAccepted) {
     }
 }
 
+// The surprise read as the engine reads its own file: entry by entry,
+// streamed, the packet first.
+ExtractedSurprise ReadAsTheEngineDoes(const QString& path) {
+    const SurpriseFileReader reader(path);
+    ExtractedSurprise got;
+    got.Record = reader.Record();
+    got.PacketImage = reader.ReadPicture(got.Record.PacketPicture);
+    const PrivateSoundFolder folder;
+    for (const QString& name : {got.Record.PacketSoundFile, got.Record.OpenEffectSoundFile,
+                                got.Record.SurpriseSoundFile}) {
+        if (name.isEmpty() || std::any_of(got.Sounds.cbegin(), got.Sounds.cend(),
+                                          [&](const auto& sound) { return sound.first == name; }))
+            continue;
+        const QString placed = reader.PlaceSound(name, folder);
+        EXPECT_FALSE(placed.isEmpty()) << name.toStdString();
+        got.Sounds.append({name, ReadFile(placed)});
+    }
+    got.SurpriseImage = reader.ReadPicture(got.Record.SurprisePicture);
+    return got;
+}
+
+TEST_F(SurpriseLoaderTest, StreamedReadingGivesWhatTheWholeArchiveGives) {
+    struct Case {
+        const char* Name;
+        SurpriseSpec Wanted;
+    };
+    std::vector<Case> cases = {{"sounds, one shared", WithSounds()}, {"no sounds", {}}};
+    // The builder's own layout is decoded as it streams; the others go to the
+    // general reader.
+    for (const auto& [name, bmp] : {std::pair{"top-down", HandBmp(7, 5, 40, true)},
+                                    {"core header", HandBmp(7, 5, 12, false)},
+                                    {"version 5 header", HandBmp(7, 5, 124, false)},
+                                    {"odd width", HandBmp(5, 3, 40, false)}}) {
+        Case c{name, WithSounds()};
+        c.Wanted.SurpriseBytes = bmp;
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Build(c.Wanted);
+        const ExtractedSurprise whole = LoadSurpriseFile(path);
+        const ExtractedSurprise streamed = ReadAsTheEngineDoes(path);
+        EXPECT_EQ(streamed.Record.ToBytes(), whole.Record.ToBytes());
+        EXPECT_EQ(streamed.PacketImage.convertToFormat(QImage::Format_RGB32),
+                  whole.PacketImage.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(streamed.SurpriseImage.convertToFormat(QImage::Format_RGB32),
+                  whole.SurpriseImage.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(streamed.Sounds, whole.Sounds);
+        // One byte short of the last row is damage in either reading.
+        if (!c.Wanted.SurpriseBytes.isEmpty()) {
+            SurpriseSpec shorter = c.Wanted;
+            shorter.SurpriseBytes.chop(1);
+            EXPECT_THROW(ReadAsTheEngineDoes(Build(shorter)), DamagedSurprise);
+        }
+    }
+}
+
+TEST_F(SurpriseLoaderTest, StreamedReadingRefusesTheSameDamage) {
+    for (const DamageCase& c : DamageCases()) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Build(c.Wanted(), QStringLiteral("case.exe"));
+        QByteArray file = ReadFile(path);
+        c.Change(file);
+        WriteFile(path, file);
+        EXPECT_THROW(ReadAsTheEngineDoes(path), DamagedSurprise);
+    }
+    EXPECT_THROW(SurpriseFileReader(Dir.filePath(QStringLiteral("missing.exe"))), DamagedSurprise);
+}
+
 TEST_F(SurpriseLoaderTest, AnEntryOver64MiBIsRefused) {
     SurpriseSpec wanted;
     wanted.PacketSound = QStringLiteral("s1.wav");
@@ -328,6 +400,54 @@ TEST_F(SurpriseLoaderTest, SoundsGoIntoAPrivateFolderThatIsRemovedAfterwards) {
             QFile::link(QFileInfo(outside).absolutePath(), folderPath + QStringLiteral("/link")));
     }
     EXPECT_FALSE(QFileInfo::exists(folderPath));
+    EXPECT_EQ(ReadFile(outside), QByteArray("keep"));
+}
+
+TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSilent) {
+    const QString work = Dir.path() + QStringLiteral("/work/");
+    BuildInputs inputs;
+    inputs.PacketPicture = work + QStringLiteral("packet.png");
+    inputs.SurprisePicture = work + QStringLiteral("surprise.png");
+    QDir().mkpath(work + QStringLiteral("Sounds"));
+    ASSERT_TRUE(SurpriseSpec().Packet.save(inputs.PacketPicture));
+    ASSERT_TRUE(SurpriseSpec().Surprise.save(inputs.SurprisePicture));
+    inputs.SoundsFolder = work + QStringLiteral("Sounds/");
+    WriteFile(inputs.SoundsFolder + QStringLiteral("tune.wav"), TinyWav());
+    WriteFile(inputs.SoundsFolder + QStringLiteral("pop.wav"), TinyWav());
+    inputs.PacketSound = QStringLiteral("tune.wav");
+    inputs.OpenEffectSound = QStringLiteral("pop.wav");
+    inputs.EngineFile = WriteFile(work + QStringLiteral("Surprise.exe"), "engine");
+    inputs.OutputFileName = QStringLiteral("Surprise.exe");
+    inputs.TempRoot = work + QStringLiteral("temp/");
+    // Chosen, then deleted from the library before the build.
+    QFile::remove(inputs.SoundsFolder + QStringLiteral("pop.wav"));
+
+    const BuildOutcome outcome = RunBuild(inputs);
+    ASSERT_TRUE(outcome.Built);
+    const ExtractedSurprise got = LoadSurpriseFile(outcome.OutputPath);
+    EXPECT_EQ(got.Record.PacketSoundFile, QStringLiteral("s1.wav"));
+    EXPECT_TRUE(got.Record.OpenEffectSoundFile.isEmpty());
+    ASSERT_EQ(got.Sounds.size(), 1);
+    EXPECT_EQ(got.Sounds[0].second, TinyWav());
+}
+
+TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
+    for (const auto& [what, spec] : CraftedSurprises())
+        EXPECT_THROW(LoadSurpriseFile(Build(spec, QStringLiteral("crafted.exe"))), DamagedSurprise)
+            << what;
+}
+
+TEST_F(SurpriseLoaderTest, APrivateFolderSwappedForALinkGoesAsALink) {
+    const QString outside = WriteFile(Home.Path() + QStringLiteral("/outside/keep.txt"), "keep");
+    QString path;
+    {
+        PrivateSoundFolder folder;
+        path = folder.Path();
+        // What a temp cleaner and another local user could do while it runs.
+        ASSERT_TRUE(QDir(path).removeRecursively());
+        ASSERT_TRUE(QFile::link(QFileInfo(outside).absolutePath(), path));
+    }
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
     EXPECT_EQ(ReadFile(outside), QByteArray("keep"));
 }
 

@@ -49,7 +49,7 @@ def record(engine_size, archive_size, password="", url="", sounds=("", "", ""),
     return bytes(r)
 
 
-def surprise(files, encrypt=True, **fields):
+def surprise(files, encrypt=True, rename=(), **fields):
     with tempfile.TemporaryDirectory() as work:
         names = []
         for name, data in files:
@@ -62,6 +62,9 @@ def surprise(files, encrypt=True, **fields):
         subprocess.run(command + ["data.zip"] + names, cwd=work, check=True)
         with open(os.path.join(work, "data.zip"), "rb") as f:
             archive = f.read()
+    # Crafted names: an entry renamed in both of its headers, same length.
+    for old, new in rename:
+        archive = archive.replace(old, new)
     shifted = bytes((b + 42) % 256 for b in archive)
     return (ENGINE + shifted + record(len(ENGINE), len(archive), **fields)
             + struct.pack("<H", 415))
@@ -80,6 +83,12 @@ def main():
         "unencrypted": surprise(pictures, encrypt=False),
         "unexpected-entry": surprise(pictures + [("run.sh", b"#!/bin/sh\n")]),
         "bare-engine": ENGINE,
+        "duplicate-entry": surprise(pictures + [("b1.bmq", b"BM not the packet")],
+                                    rename=[(b"b1.bmq", b"b1.bmp")]),
+        "nul-in-name": surprise(pictures + [("b1.bmp_x", b"BM over the packet")],
+                                rename=[(b"b1.bmp_x", b"b1.bmp\0x")]),
+        "many-entries": surprise(pictures + [("s%d.wav" % i, b"RIFF") for i in range(1, 6)],
+                                 sounds=("s1.wav", "s2.wav", "s3.wav")),
     }
     for name, data in seeds.items():
         with open(os.path.join(OUT, name), "wb") as f:

@@ -225,12 +225,14 @@ TEST(IsAlreadyImported, RefusesOnlyFilesInsideTheWorkingFolder) {
     TestHome home;
     const QString program = home.Path() + "/opt/z/";
     appFolders() = AppFolders::FromProgramFolder(program);
+    for (const char* folder : {"opt/z/Sounds", "opt/z/Pictures/Packets/x", "opt/zz", "opt/Z/Sounds",
+                               "opt/other", "home/opt/z/Sounds"})
+        QDir().mkpath(home.Path() + "/" + folder);
     const struct {
         QString file;
         bool inside;
     } cases[] = {
         {program + "Sounds/a.wav", true},
-        {home.Path() + "/OPT/Z/sOUNDS/a.wav", true},
         {program + "a.wav", true},
         {program + "Pictures/Packets/x/deep.png", true},
         {home.Path() + "/opt/zz/a.wav", false},
@@ -238,6 +240,8 @@ TEST(IsAlreadyImported, RefusesOnlyFilesInsideTheWorkingFolder) {
         {home.Path() + "/home/opt/z/Sounds/a.wav", false},
         {program + "Sounds/../../other/a.wav", false},
         {home.Path() + "/opt/other/../z/Sounds/a.wav", true},
+        // Another folder on a case-sensitive file system, not the working one.
+        {home.Path() + "/opt/Z/Sounds/a.wav", false},
     };
     for (const auto& c : cases) {
         bool result = false;
@@ -245,9 +249,13 @@ TEST(IsAlreadyImported, RefusesOnlyFilesInsideTheWorkingFolder) {
         EXPECT_EQ(result, c.inside) << c.file.toStdString();
         EXPECT_EQ(boxes.size(), c.inside ? 1 : 0) << c.file.toStdString();
     }
-    // The folder may be given without its separator.
+    // The folder may be given without its separator, or reached through a link.
     EXPECT_EQ(
         BoxesDuring([&] { IsAlreadyImported(home.Path() + "/opt/z", program + "a.wav"); }).size(),
+        1);
+    ASSERT_TRUE(QFile::link(program, home.Path() + "/link"));
+    EXPECT_EQ(
+        BoxesDuring([&] { IsAlreadyImported(program, home.Path() + "/link/Sounds/a.wav"); }).size(),
         1);
     EXPECT_FALSE(IsAlreadyImported(QString(), program + "a.wav"));
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 
@@ -51,6 +53,11 @@ struct LayoutCase {
     Bmp32Header Header;
     bool TopDown;
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class Bmp32Layout : public testing::TestWithParam<LayoutCase> {};
 

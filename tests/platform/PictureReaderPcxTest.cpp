@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -38,6 +40,11 @@ struct IndexedCase {
     int Bits, Planes, Colours;
     bool Rle;
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const IndexedCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class PcxIndexed : public testing::TestWithParam<IndexedCase> {};
 

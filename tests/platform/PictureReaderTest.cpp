@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -78,6 +80,11 @@ struct Format {
     int Tolerance; // JPEG is lossy
     AlphaRule Alpha;
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const Format& c, std::ostream* os) {
+    *os << c.Ext;
+}
 
 const std::vector<Format>& Formats() {
     static const std::vector<Format> formats = {

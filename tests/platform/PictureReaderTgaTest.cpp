@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -36,6 +38,11 @@ struct KindCase {
     std::vector<quint32> Map = {};
     int MapFirst = 0;
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class TgaKinds : public testing::TestWithParam<KindCase> {};
 

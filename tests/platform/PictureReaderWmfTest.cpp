@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -46,6 +48,11 @@ struct ShapeCase {
     std::vector<QPoint> Filled; // red
     std::vector<QPoint> Untouched;
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class WmfShape : public testing::TestWithParam<ShapeCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -85,14 +86,23 @@ TEST_F(SoundFolder, ScansTheFourTypesInOrderWithoutRegardToCase) {
     const QVector<SoundEntry> entries = ScanSounds(Folder());
     QFile::setPermissions(Folder() + QStringLiteral("locked.mid"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_EQ(Names(entries), (QStringList{QStringLiteral("w.mid"), QStringLiteral("x.Wav"),
-                                           QStringLiteral(".hidden.wav"), QStringLiteral("y.MP3"),
-                                           QStringLiteral("z.au")}));
+    // The four scans come in their fixed order; within one scan the folder's
+    // own order holds, and that differs between file systems.
+    ASSERT_EQ(entries.size(), 5);
     const int images[] = {kImageMidi, kImageWave, kImageWave, kImageMp3, kImageAu};
     for (int i = 0; i < entries.size(); ++i)
         EXPECT_EQ(entries[i].ImageIndex, images[i]) << i;
-    EXPECT_EQ(entries[1].Caption, QStringLiteral("x"));
-    EXPECT_EQ(entries[2].Caption, QStringLiteral(".hidden"));
+    EXPECT_EQ(Names(entries.mid(0, 1)), QStringList{QStringLiteral("w.mid")});
+    QStringList waves = Names(entries.mid(1, 2));
+    waves.sort();
+    EXPECT_EQ(waves, (QStringList{QStringLiteral(".hidden.wav"), QStringLiteral("x.Wav")}));
+    EXPECT_EQ(Names(entries.mid(3)),
+              (QStringList{QStringLiteral("y.MP3"), QStringLiteral("z.au")}));
+    const QMap<QString, QString> captions{
+        {QStringLiteral("x.Wav"), QStringLiteral("x")},
+        {QStringLiteral(".hidden.wav"), QStringLiteral(".hidden")}};
+    for (const SoundEntry& wave : entries.mid(1, 2))
+        EXPECT_EQ(wave.Caption, captions.value(wave.FileName)) << wave.FileName.toStdString();
 }
 
 TEST_F(SoundFolder, SortsByCaptionInDictionaryOrderKeepingEqualCaptionsInScanOrder) {

@@ -1,4 +1,4 @@
-#include "app/ChooseColour.h"
+#include "widgets/ChooseColour.h"
 #include "core/gCustomColors.h"
 #include "core/gVars.h"
 #include "support/TestSupport.h"

@@ -1,17 +1,13 @@
-#include "app/ChooseColour.h"
+#include "widgets/ChooseColour.h"
 
 #include "core/gCustomColors.h"
 #include "core/gVars.h"
+#include "widgets/gWidgets.h"
 
 #include <QColorDialog>
 #include <QFileInfo>
 
 namespace {
-
-QColor FromBgr(quint32 colour) {
-    return QColor(static_cast<int>(colour & 0xff), static_cast<int>((colour >> 8) & 0xff),
-                  static_cast<int>((colour >> 16) & 0xff));
-}
 
 quint32 ToBgr(const QColor& colour) {
     return static_cast<quint32>(colour.red()) | (static_cast<quint32>(colour.green()) << 8) |
@@ -32,10 +28,10 @@ bool ChooseColour(QWidget* parent, quint32& colour) {
     for (int slot = 0; slot < kCustomColorCount; ++slot) {
         const quint32 value = loaded[static_cast<size_t>(slot)];
         QColorDialog::setCustomColor(slot, value == kEmptyCustomColor ? kEmptySlotColour
-                                                                      : FromBgr(value));
+                                                                      : DesignColour(value));
     }
 
-    QColorDialog dialog(FromBgr(colour), parent);
+    QColorDialog dialog(DesignColour(colour), parent);
     // The platform's own dialog would not show the custom colours.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
