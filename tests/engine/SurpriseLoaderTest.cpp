@@ -432,9 +432,12 @@ TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSil
 }
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
-    for (const auto& [what, spec] : CraftedSurprises())
-        EXPECT_THROW(LoadSurpriseFile(Build(spec, QStringLiteral("crafted.exe"))), DamagedSurprise)
-            << what;
+    for (const auto& [what, spec] : CraftedSurprises()) {
+        const QString path = Build(spec, QStringLiteral("crafted.exe"));
+        EXPECT_THROW(LoadSurpriseFile(path), DamagedSurprise) << what;
+        // The engine's own streamed reading too, past the directory check.
+        EXPECT_THROW(ReadAsTheEngineDoes(path), DamagedSurprise) << what;
+    }
 }
 
 TEST_F(SurpriseLoaderTest, APrivateFolderSwappedForALinkGoesAsALink) {
