@@ -362,8 +362,8 @@ TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSil
 }
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
-    for (const auto& [what, spec] : CraftedSurprises())
-        EXPECT_THROW(LoadSurpriseFile(Build(spec, QStringLiteral("crafted.exe"))), DamagedSurprise)
+    for (const auto& [what, crafted] : CraftedSurprises())
+        EXPECT_THROW(LoadSurpriseFile(Build(crafted, QStringLiteral("crafted.exe"))), DamagedSurprise)
             << what;
 }
 
