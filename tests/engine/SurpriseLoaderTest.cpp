@@ -363,7 +363,8 @@ TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSil
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
     for (const auto& [what, crafted] : CraftedSurprises())
-        EXPECT_THROW(LoadSurpriseFile(Build(crafted, QStringLiteral("crafted.exe"))), DamagedSurprise)
+        EXPECT_THROW(LoadSurpriseFile(Build(crafted, QStringLiteral("crafted.exe"))),
+                     DamagedSurprise)
             << what;
 }
 
