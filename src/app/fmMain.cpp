@@ -415,10 +415,11 @@ void TfrmMain::FalsizeBuilded() {
 void TfrmMain::mniOptionsClick() {
     BuilderState& state = builderState();
     const QString before = state.OutputFileName;
+    const bool wasForWindows = state.ForWindows;
     if (ShowOptionsDialog)
         ShowOptionsDialog();
     ReadOptions(state);
-    if (state.OutputFileName != before)
+    if (state.OutputFileName != before || state.ForWindows != wasForWindows)
         FalsizeBuilded();
 }
 

@@ -29,6 +29,7 @@ BuildInputs TfrmMain::CurrentBuildInputs() const {
     inputs.SurpriseTransparent = SurpriseTransparent();
     inputs.OutputFileName = state.OutputFileName;
     inputs.EnginesFolder = folders.EnginesFolder;
+    inputs.ForWindows = state.ForWindows;
     inputs.SoundsFolder = folders.SoundsFolder;
     inputs.TempRoot = folders.TempRoot;
     return inputs;
@@ -103,7 +104,8 @@ void TfrmMain::ActBuildExecute() {
         KeyState();
         return;
     }
-    const BuildCheck check = RunBuildChecks(inputs);
+    BuildPictures pictures;
+    const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
         ShowPlainMessage(this, BuildCheckMessage(check));
         if (check == BuildCheck::UrlInvalid) {
@@ -119,7 +121,8 @@ void TfrmMain::ActBuildExecute() {
     // Shows the window in its building state before the work starts.
     QCoreApplication::processEvents();
 
-    const BuildOutcome outcome = RunBuild(inputs, [] { QCoreApplication::processEvents(); });
+    const BuildOutcome outcome = RunBuild(
+        inputs, [] { QCoreApplication::processEvents(); }, &pictures);
     if (!outcome.BuildFolder.isEmpty())
         appFolders().BuildFolder = outcome.BuildFolder;
     closeOut.Finish(outcome);

@@ -7,14 +7,17 @@
 #include "core/gVars.h"
 #include "delivery/Delivery.h"
 #include "delivery/MapiMail.h"
+#include "delivery/WebDelivery.h"
 #include "delivery/WebLinks.h"
 #include "dialogs/fmAbout.h"
 #include "dialogs/fmMsg.h"
+#include "web/WebPage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -85,6 +88,14 @@ QString SaveDialogFolder() {
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
+// Writing a web page takes a moment for large pictures.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 MailHooks WindowMailHooks(QWidget* owner) {
     // The windows this hand-over disabled, so that only they are enabled again.
     auto disabled = std::make_shared<std::vector<QPointer<QWidget>>>();
@@ -118,7 +129,7 @@ MailHooks WindowMailHooks(QWidget* owner) {
 
 void TfrmMain::ActPreviewExecute() {
     // The executable runs even when compressed delivery is on.
-    PreviewBuiltFile(BuiltFile());
+    PreviewBuiltFile(BuiltFile(), appFolders().EnginesFolder + EngineRelativePath(false));
 }
 
 void TfrmMain::ActSaveAsExecute() {
@@ -130,16 +141,31 @@ void TfrmMain::ActSaveAsExecute() {
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(proposal.NameFilter);
+    // The web page is offered beside the delivery file; the proposed name
+    // and suffix follow the kind chosen.
+    dialog.setNameFilters({proposal.NameFilter, WebPageFilter()});
+    dialog.selectNameFilter(proposal.NameFilter);
     dialog.setDefaultSuffix(proposal.DefaultSuffix);
     dialog.setDirectory(SaveDialogFolder());
     dialog.selectFile(proposal.FileName);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const bool web = filter == WebPageFilter();
+        dialog.setDefaultSuffix(web ? QStringLiteral("html") : proposal.DefaultSuffix);
+        dialog.selectFile(web ? QFileInfo(WebPagePath(delivery)).fileName() : proposal.FileName);
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString chosen = dialog.selectedFiles().value(0);
     if (chosen.isEmpty())
         return;
     LastSaveFolder() = QFileInfo(chosen).absolutePath();
+    if (dialog.selectedNameFilter() == WebPageFilter()) {
+        // Made from the built program whatever the delivery option; a
+        // failure is shown by the general error handler.
+        const WaitCursor waiting;
+        SaveWebPage(BuiltFile(), chosen);
+        return;
+    }
     // The dialog has asked before replacing; a failed copy is not reported.
     CopyDeliveryFile(delivery, chosen);
 }
@@ -160,7 +186,12 @@ void TfrmMain::ActSendToMailRecipientExecute() {
                 QStringLiteral("Zorvane")) != kMsgYes)
         return;
     QString delivery;
-    NormalOrCompressed(delivery);
+    if (builderState().MailWebPage) {
+        const WaitCursor waiting;
+        delivery = MailWebPage(BuiltFile());
+    } else {
+        NormalOrCompressed(delivery);
+    }
     if (!QFileInfo(delivery).isFile())
         return;
     SendMapiMail(WindowMailHooks(this), QString(), MailSubject(), MakeMailBody(), {delivery});

@@ -5,6 +5,7 @@
 #include "app/gPictureLists.h"
 #include "core/gUtils.h"
 #include "core/gVars.h"
+#include "editor/fmDraw.h"
 #include "library/ImportDialog.h"
 #include "library/PictureImport.h"
 #include "library/PicturePreview.h"
@@ -12,10 +13,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
 
 namespace {
 
@@ -124,13 +127,22 @@ void RemovePicture(TfrmMain& window, const PictureLibrary& library) {
     window.FalsizeBuilded();
 }
 
-// The picture editor's entry: 1 when the edited picture has been saved at
-// target. The editor has not joined the program yet, so nothing is saved.
-int EditPicture(const QString& caption, const QString& source, const QString& target) {
-    Q_UNUSED(caption);
-    Q_UNUSED(source);
-    Q_UNUSED(target);
-    return 0;
+// folder + a 17-digit time stamp + ".bmp" that no file in folder has, in
+// any letter case: the milliseconds advance until the name is free, so an
+// edit never replaces a picture.
+QString FreeEditName(const QString& folder, const QDateTime& when) {
+    QSet<QString> taken;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        taken.insert(entry.toUpper());
+    QDateTime stamp = when;
+    QString name = EditTimeStamp(stamp) + QStringLiteral(".bmp");
+    while (taken.contains(name.toUpper())) {
+        stamp = stamp.addMSecs(1);
+        name = EditTimeStamp(stamp) + QStringLiteral(".bmp");
+    }
+    return IncludeBackslash(folder) + name;
 }
 
 void ModifyPicture(TfrmMain& window, const PictureLibrary& library, const QString& caption) {
@@ -139,9 +151,9 @@ void ModifyPicture(TfrmMain& window, const PictureLibrary& library, const QStrin
     if (list->count() == 0 || index < 0)
         return;
     const QString source = list->item(index)->text();
-    const QString target = IncludeBackslash(QFileInfo(source).absolutePath()) +
-                           EditTimeStamp(QDateTime::currentDateTime()) + QStringLiteral(".bmp");
-    if (EditPicture(caption, source, target) != 1)
+    const QString target =
+        FreeEditName(QFileInfo(source).absolutePath(), QDateTime::currentDateTime());
+    if (EditPicture(caption, source, target, &window) != 1)
         return;
     QCoreApplication::processEvents();
     Reload(window, library);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 namespace {
 
 const QString kPacketBmp = QStringLiteral("b1.bmp");
@@ -48,10 +50,30 @@ void CopyEngine(const QString& engine, const QString& target) {
         throw FileError(QStringLiteral("Cannot make %1 executable.").arg(target).toStdString());
 }
 
+// Runs work on a thread of its own while the caller goes on with the other
+// picture: the build's work splits in two equal halves, one per picture.
+template <typename Work> auto Beside(Work work) {
+    return std::async(std::launch::async, std::move(work));
+}
+
+// One picture to BMP, from what the checks decoded or, without it, from
+// its file.
+void ConvertForBuild(const QImage* decoded, const QString& source, const QString& target,
+                     BgrTriple& colour) {
+    if (decoded)
+        WriteWorkingPictureBmp(*decoded, source, target, colour);
+    else
+        ConvertPictureToBmp(source, target, colour);
+}
+
 } // namespace
 
+QString EngineRelativePath(bool forWindows) {
+    return forWindows ? QStringLiteral("Windows/Surprise.exe") : QStringLiteral("Surprise.exe");
+}
+
 QString BuildInputs::EnginePath() const {
-    return EngineFile.isEmpty() ? EnginesFolder + QStringLiteral("Surprise.exe") : EngineFile;
+    return EngineFile.isEmpty() ? EnginesFolder + EngineRelativePath(ForWindows) : EngineFile;
 }
 
 QString BuildCheckMessage(BuildCheck check) {
@@ -78,21 +100,31 @@ QString BuildCheckMessage(BuildCheck check) {
     return {};
 }
 
-BuildCheck RunBuildChecks(const BuildInputs& inputs) {
+BuildCheck RunBuildChecks(const BuildInputs& inputs, BuildPictures* pictures) {
     if (!QFileInfo(inputs.EnginePath()).isFile())
         return BuildCheck::EngineMissing;
     if (!CanWriteEncryptedZip())
         return BuildCheck::ZipLibraryMissing;
-    if (!HasPictureContent(inputs.PacketPicture))
+    // The checks then take the two decodes in their own order, so the first
+    // failing check or picture error is the same as one picture at a time.
+    auto surpriseDecode =
+        Beside([path = inputs.SurprisePicture] { return LoadWorkingPicture(path); });
+    QImage packet = LoadWorkingPicture(inputs.PacketPicture);
+    if (!HasPictureContent(packet))
         return BuildCheck::PacketEmpty;
-    if (!HasPictureContent(inputs.SurprisePicture))
+    QImage surprise = surpriseDecode.get();
+    if (!HasPictureContent(surprise))
         return BuildCheck::SurpriseEmpty;
-    if (!IsPictureLargeEnough(inputs.PacketPicture))
+    if (!IsPictureLargeEnough(packet))
         return BuildCheck::PacketTooSmall;
-    if (!IsPictureLargeEnough(inputs.SurprisePicture))
+    if (!IsPictureLargeEnough(surprise))
         return BuildCheck::SurpriseTooSmall;
     if (!IsValidGoToUrl(inputs.GoToUrl))
         return BuildCheck::UrlInvalid;
+    if (pictures) {
+        pictures->Packet = std::move(packet);
+        pictures->Surprise = std::move(surprise);
+    }
     return BuildCheck::Passed;
 }
 
@@ -132,7 +164,8 @@ bool MakeBuildFolder(const QString& tempRoot, QString& buildFolder) {
     return false;
 }
 
-BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents) {
+BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents,
+                      BuildPictures* pictures) {
     const auto letEventsRun = [&processEvents] {
         if (processEvents)
             processEvents();
@@ -183,10 +216,19 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
             name->clear();
     letEventsRun();
 
-    ConvertPictureToBmp(inputs.PacketPicture, folder + kPacketBmp, record.PacketTransparentColour);
-    letEventsRun();
-    ConvertPictureToBmp(inputs.SurprisePicture, folder + kSurpriseBmp,
-                        record.SurpriseTransparentColour);
+    {
+        auto surpriseWritten = Beside([&] {
+            ConvertForBuild(pictures ? &pictures->Surprise : nullptr, inputs.SurprisePicture,
+                            folder + kSurpriseBmp, record.SurpriseTransparentColour);
+        });
+        // An error here still waits for the other thread, whose work it refers to.
+        ConvertForBuild(pictures ? &pictures->Packet : nullptr, inputs.PacketPicture,
+                        folder + kPacketBmp, record.PacketTransparentColour);
+        surpriseWritten.get();
+    }
+    // The archive needs the files only: its memory stays flat.
+    if (pictures)
+        *pictures = {};
     record.PacketTransparent = inputs.PacketTransparent;
     record.SurpriseTransparent = inputs.SurpriseTransparent;
     letEventsRun();

@@ -2,6 +2,7 @@
 
 #include "build/SurpriseRecord.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -23,10 +24,15 @@ struct BuildInputs {
     QString EnginesFolder;  // each ending in the separator
     QString SoundsFolder;
     QString TempRoot;
-    QString EngineFile; // when set, the engine instead of EnginesFolder + "Surprise.exe"
+    QString EngineFile;      // when set, the engine instead of the one in EnginesFolder
+    bool ForWindows = false; // the Windows engine of EnginesFolder instead of this system's
 
     QString EnginePath() const;
 };
+
+// The engine's path inside the engines folder: "Surprise.exe" for this
+// system, "Windows/Surprise.exe" for a Windows PC.
+QString EngineRelativePath(bool forWindows);
 
 enum class BuildCheck {
     Passed,
@@ -42,9 +48,19 @@ enum class BuildCheck {
 // The message the builder shows for a failed check; empty for Passed.
 QString BuildCheckMessage(BuildCheck check);
 
-// The seven checks in order; the first that fails. Picture errors (a file
-// that cannot be loaded) are thrown as PictureError.
-BuildCheck RunBuildChecks(const BuildInputs& inputs);
+// Both pictures of a build as the checks saw them (see LoadWorkingPicture),
+// so that the build writes what was checked without decoding it again.
+struct BuildPictures {
+    QImage Packet;
+    QImage Surprise;
+};
+
+// The seven checks in order; the first that fails. The two pictures are
+// decoded side by side, once each; when the checks pass and pictures is
+// given, it receives them for RunBuild. Picture errors (a file that cannot
+// be loaded) are thrown as PictureError, the packet's first, and only where
+// the checks in order reach that picture.
+BuildCheck RunBuildChecks(const BuildInputs& inputs, BuildPictures* pictures = nullptr);
 
 // True when text, trimmed of blanks and control characters, is empty, or
 // begins with "HTTP://" in any letter case and is longer than that.
@@ -66,9 +82,12 @@ struct BuildOutcome {
 // The build after its checks have passed, up to the test of the finished
 // file, which must pass the check every reader makes (ReadValidSurprise).
 // A sound that cannot be copied stays silent: the record does not name it.
-// processEvents is called where pending window messages may run. Errors of
+// pictures: what RunBuildChecks decoded, released once written; without it
+// the pictures are decoded here. processEvents is called where pending
+// window messages may run. Errors of
 // file operations (FileError, ContainerError, PictureError) are thrown after
 // an incomplete output file has been removed. An OutputFileName that is not
 // a bare file name, or that names one of the build's own files (b1.bmp,
 // b2.bmp, data.zip), is thrown as FileError before anything is made.
-BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents = {});
+BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& processEvents = {},
+                      BuildPictures* pictures = nullptr);

@@ -58,13 +58,6 @@ QByteArray BmpHeaders(int width, int height, std::uint32_t imageSize) {
     return headers;
 }
 
-QImage LoadWorkingPicture(const QString& path) {
-    QImage image = LoadPicture(path).Image;
-    if (image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    return image;
-}
-
 [[noreturn]] void FailWrite(const QSaveFile& file) {
     throw FileError(QStringLiteral("Cannot write the picture %1: %2")
                         .arg(file.fileName(), file.errorString())
@@ -73,8 +66,18 @@ QImage LoadWorkingPicture(const QString& path) {
 
 } // namespace
 
+QImage LoadWorkingPicture(const QString& path) {
+    QImage image = LoadPicture(path).Image;
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    return image;
+}
+
 bool HasPictureContent(const QString& path) {
-    const QImage image = LoadWorkingPicture(path);
+    return HasPictureContent(LoadWorkingPicture(path));
+}
+
+bool HasPictureContent(const QImage& image) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
     const QRgb reference = OverWhite(image.pixel(0, 0));
@@ -92,12 +95,69 @@ QSize PictureSize(const QString& path) {
 }
 
 bool IsPictureLargeEnough(const QString& path) {
-    const QSize size = PictureSize(path);
-    return size.width() >= kMinWidth && size.height() >= kMinHeight;
+    return IsPictureLargeEnough(LoadWorkingPicture(path));
+}
+
+bool IsPictureLargeEnough(const QImage& working) {
+    return working.width() >= kMinWidth && working.height() >= kMinHeight;
+}
+
+namespace {
+
+// The one 24-bit BMP writer: rows bottom up, each pixel through pixelOf.
+template <typename PixelOf>
+void WriteBmp24Rows(const QImage& pixels, const QString& targetPath, qint64 rowSize,
+                    qint64 imageSize, PixelOf pixelOf) {
+    const int width = pixels.width();
+    const int height = pixels.height();
+    QSaveFile file(targetPath);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(BmpHeaders(width, height, std::uint32_t(imageSize))) != kBmpHeadersSize)
+        FailWrite(file);
+    std::vector<char> row(size_t(rowSize), '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = pixelOf(line[x]);
+            row[size_t(x) * 3] = char(qBlue(pixel));
+            row[size_t(x) * 3 + 1] = char(qGreen(pixel));
+            row[size_t(x) * 3 + 2] = char(qRed(pixel));
+        }
+        if (file.write(row.data(), rowSize) != rowSize)
+            FailWrite(file);
+    }
+    if (!file.commit())
+        FailWrite(file);
+}
+
+} // namespace
+
+void WriteBmp24(const QImage& image, const QString& targetPath) {
+    const int width = image.width();
+    const int height = image.height();
+    if (image.isNull() || width <= 0 || height <= 0)
+        throw FileError(QStringLiteral("Cannot write the picture %1: it is empty.")
+                            .arg(targetPath)
+                            .toStdString());
+    const qint64 rowSize = (qint64(width) * 3 + 3) / 4 * 4;
+    const qint64 imageSize = rowSize * height;
+    if (imageSize + kBmpHeadersSize > qint64(UINT32_MAX))
+        throw FileError(QStringLiteral("Cannot write the picture %1: it is too large.")
+                            .arg(targetPath)
+                            .toStdString());
+    const QImage pixels =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    WriteBmp24Rows(pixels, targetPath, rowSize, imageSize, [](QRgb pixel) { return pixel; });
 }
 
 void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, BgrTriple& colour) {
-    const QImage image = LoadWorkingPicture(sourcePath);
+    WriteWorkingPictureBmp(LoadWorkingPicture(sourcePath), sourcePath, targetPath, colour);
+}
+
+void WriteWorkingPictureBmp(const QImage& image, const QString& sourcePath,
+                            const QString& targetPath, BgrTriple& colour) {
     const int width = image.width();
     const int height = image.height();
     if (image.isNull() || width <= 0 || height <= 0)
@@ -108,25 +168,9 @@ void ConvertPictureToBmp(const QString& sourcePath, const QString& targetPath, B
     if (imageSize + kBmpHeadersSize > qint64(UINT32_MAX))
         throw PictureError(
             QStringLiteral("The picture %1 is too large.").arg(sourcePath).toStdString());
-
-    QSaveFile file(targetPath);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(BmpHeaders(width, height, std::uint32_t(imageSize))) != kBmpHeadersSize)
-        FailWrite(file);
-    std::vector<char> row(size_t(rowSize), '\0');
-    for (int y = height - 1; y >= 0; --y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = OverWhite(pixels[x]);
-            row[size_t(x) * 3] = char(qBlue(pixel));
-            row[size_t(x) * 3 + 1] = char(qGreen(pixel));
-            row[size_t(x) * 3 + 2] = char(qRed(pixel));
-        }
-        if (file.write(row.data(), rowSize) != rowSize)
-            FailWrite(file);
-    }
-    if (!file.commit())
-        FailWrite(file);
+    // The working picture arrives as 32-bit pixels; transparency turns white
+    // row by row, so the whole picture is never copied.
+    WriteBmp24Rows(image, targetPath, rowSize, imageSize, OverWhite);
     ColourToBgr(ColourValue(OverWhite(image.pixel(0, height - 1))), colour);
 }
 

@@ -46,6 +46,42 @@ void Unshift(QByteArray& archive) {
 
 } // namespace
 
+EngineKind EngineKindOf(const QByteArray& head) {
+    if (head.startsWith(QByteArray("\x7f"
+                                   "ELF",
+                                   4)))
+        return EngineKind::Linux;
+    constexpr int kPeOffsetAt = 0x3C;
+    if (head.startsWith("MZ") && head.size() >= kPeOffsetAt + 4) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(head.constData()) + kPeOffsetAt;
+        const qint64 pe =
+            qint64(p[0]) | (qint64(p[1]) << 8) | (qint64(p[2]) << 16) | (qint64(p[3]) << 24);
+        if (pe + 4 <= head.size() && head.mid(pe, 4) == QByteArray("PE\0\0", 4))
+            return EngineKind::Windows;
+    }
+    return EngineKind::Unknown;
+}
+
+EngineKind EngineKindOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return EngineKind::Unknown;
+    // The PE header lies within the first few hundred bytes of any linker's output.
+    return EngineKindOf(file.read(4096));
+}
+
+QString EngineKindName(EngineKind kind) {
+    switch (kind) {
+    case EngineKind::Linux:
+        return QStringLiteral("linux");
+    case EngineKind::Windows:
+        return QStringLiteral("windows");
+    case EngineKind::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
 int NextBuildRandom(int range) {
     gBuildRandomState = gBuildRandomState * 134775813u + 1u;
     return static_cast<int>((std::uint64_t(gBuildRandomState) * std::uint64_t(range)) >> 32);
@@ -120,6 +156,18 @@ SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSiz
         FailFile(file, QStringLiteral("read"));
     Unshift(contents.Archive);
     return contents;
+}
+
+SurpriseRecord ReadSurpriseRecord(const QString& path, qint64 maxArchiveSize) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        FailFile(file, QStringLiteral("open"));
+    const qint64 size = file.size();
+    if (size < kSurpriseTailSize)
+        Fail(QStringLiteral("The file is too short to be a surprise."));
+    if (!file.seek(size - kSurpriseTailSize))
+        FailFile(file, QStringLiteral("read"));
+    return CheckTail(file.read(kSurpriseTailSize), size, maxArchiveSize);
 }
 
 SurpriseContents ParseSurpriseContainer(const QByteArray& file, qint64 maxArchiveSize) {

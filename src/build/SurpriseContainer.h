@@ -30,6 +30,16 @@ void ResetBuildRandom();
 void AppendSurpriseData(const QString& containerPath, const QString& archivePath,
                         SurpriseRecord& record);
 
+// Which system's engine a file begins with: an ELF program is this system's
+// (Linux), a PE program ("MZ", then "PE\0\0" where the DOS header points)
+// is the Windows engine.
+enum class EngineKind { Unknown, Linux, Windows };
+EngineKind EngineKindOf(const QByteArray& head);
+// The same for the first bytes of the file at path (Unknown when unreadable).
+EngineKind EngineKindOfFile(const QString& path);
+// "linux", "windows" or "unknown".
+QString EngineKindName(EngineKind kind);
+
 struct SurpriseContents {
     SurpriseRecord Record;
     QByteArray Archive; // the data archive, un-shifted
@@ -41,6 +51,9 @@ struct SurpriseContents {
 // Throws ContainerError.
 SurpriseContents ReadSurpriseContainer(const QString& path,
                                        qint64 maxArchiveSize = qint64(256) << 20);
+// Only the record of the container at path, checked as above; the archive
+// is left in the file, at EngineSize, ArchiveSize bytes long.
+SurpriseRecord ReadSurpriseRecord(const QString& path, qint64 maxArchiveSize = qint64(256) << 20);
 // The same over bytes in memory (the fuzz target's entry).
 SurpriseContents ParseSurpriseContainer(const QByteArray& file,
                                         qint64 maxArchiveSize = qint64(256) << 20);

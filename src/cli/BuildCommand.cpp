@@ -2,6 +2,9 @@
 
 #include "build/BuildProcedure.h"
 #include "build/PictureChecks.h"
+#include "build/SurpriseContainer.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +17,17 @@
 namespace {
 
 const char kHelp[] =
-    "Usage: zorvane-cli build --engine FILE --packet PICTURE --surprise PICTURE\n"
+    "Usage: zorvane-cli build [--for windows|linux] [--engine FILE]\n"
+    "                         --packet PICTURE --surprise PICTURE\n"
     "                         [--sounds DIR] [--packet-sound NAME] [--open-effect NAME]\n"
     "                         [--surprise-sound NAME] [--password TEXT] [--url TEXT]\n"
     "                         [--packet-transparency on|off] [--surprise-transparency on|off]\n"
     "                         --output FILE\n"
     "\n"
-    "Builds a surprise exactly as the builder does. Sound names are bare file names\n"
+    "Builds a surprise exactly as the builder does. --for chooses whom it is for and\n"
+    "so which engine of the working folder it carries (Engines/Surprise.exe for\n"
+    "linux, the default; Engines/Windows/Surprise.exe for windows); --engine names\n"
+    "another engine file instead. Sound names are bare file names\n"
     "inside DIR; the surprise's own file name is the last part of FILE. Both\n"
     "transparency options are on unless switched off.\n"
     "\n"
@@ -59,6 +66,31 @@ QString SoundName(const CliArguments& args, const char* option) {
     return name;
 }
 
+// The engine the options ask for: --engine, else the working folder's engine
+// for the system --for names. An engine of the other system is refused.
+QString ChooseEngine(const CliArguments& args) {
+    bool forWindows = false;
+    if (args.Has("--for")) {
+        const QString target = args.Value("--for");
+        if (target != QLatin1String("windows") && target != QLatin1String("linux"))
+            throw UsageError("--for takes windows or linux");
+        forWindows = target == QLatin1String("windows");
+    }
+    if (!args.Has("--engine")) {
+        const QString engines =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Engines/");
+        return engines + EngineRelativePath(forWindows);
+    }
+    const QString engine = QFileInfo(Required(args, "--engine")).absoluteFilePath();
+    const EngineKind kind = EngineKindOfFile(engine);
+    const EngineKind wanted = forWindows ? EngineKind::Windows : EngineKind::Linux;
+    if (args.Has("--for") && kind != EngineKind::Unknown && kind != wanted)
+        throw UsageError(QStringLiteral("%1 is not an engine for %2")
+                             .arg(engine, args.Value("--for"))
+                             .toStdString());
+    return engine;
+}
+
 // The surprise leaves the private build folder whole or not at all.
 void Deliver(const QString& built, const QString& target) {
     QFile source(built);
@@ -78,17 +110,17 @@ void Deliver(const QString& built, const QString& target) {
 }
 
 int Run(const QStringList& arguments) {
-    const CliArguments args =
-        ParseArguments(arguments,
-                       {QStringLiteral("--engine"), QStringLiteral("--packet"),
-                        QStringLiteral("--surprise"), QStringLiteral("--sounds"),
-                        QStringLiteral("--packet-sound"), QStringLiteral("--open-effect"),
-                        QStringLiteral("--surprise-sound"), QStringLiteral("--password"),
-                        QStringLiteral("--url"), QStringLiteral("--packet-transparency"),
-                        QStringLiteral("--surprise-transparency"), QStringLiteral("--output")},
-                       0);
+    const CliArguments args = ParseArguments(
+        arguments,
+        {QStringLiteral("--for"), QStringLiteral("--engine"), QStringLiteral("--packet"),
+         QStringLiteral("--surprise"), QStringLiteral("--sounds"), QStringLiteral("--packet-sound"),
+         QStringLiteral("--open-effect"), QStringLiteral("--surprise-sound"),
+         QStringLiteral("--password"), QStringLiteral("--url"),
+         QStringLiteral("--packet-transparency"), QStringLiteral("--surprise-transparency"),
+         QStringLiteral("--output")},
+        0);
     BuildInputs inputs;
-    inputs.EngineFile = QFileInfo(Required(args, "--engine")).absoluteFilePath();
+    inputs.EngineFile = ChooseEngine(args);
     inputs.PacketPicture = QFileInfo(Required(args, "--packet")).absoluteFilePath();
     inputs.SurprisePicture = QFileInfo(Required(args, "--surprise")).absoluteFilePath();
     const QString output = QFileInfo(Required(args, "--output")).absoluteFilePath();
@@ -106,7 +138,8 @@ int Run(const QStringList& arguments) {
     inputs.PacketTransparent = OnOff(args, "--packet-transparency");
     inputs.SurpriseTransparent = OnOff(args, "--surprise-transparency");
 
-    const BuildCheck check = RunBuildChecks(inputs);
+    BuildPictures pictures;
+    const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
         PrintError(BuildCheckMessage(check));
         return kExitFailed;
@@ -115,7 +148,7 @@ int Run(const QStringList& arguments) {
     if (!temp.isValid())
         throw FileError("Cannot create a temporary folder.");
     inputs.TempRoot = temp.path() + QLatin1Char('/');
-    const BuildOutcome outcome = RunBuild(inputs);
+    const BuildOutcome outcome = RunBuild(inputs, {}, &pictures);
     if (!outcome.Built) {
         PrintError(QStringLiteral("The surprise could not be built."));
         return kExitFailed;

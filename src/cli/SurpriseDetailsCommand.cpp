@@ -11,7 +11,8 @@ const char kHelp[] =
     "Usage: zorvane-cli inspect FILE\n"
     "\n"
     "Prints the record of a built surprise and the entries of its data archive as\n"
-    "one JSON object, without running it. Flags are true or false; colours are the\n"
+    "one JSON object, without running it. \"Engine\" says whom it is for: \"windows\",\n"
+    "\"linux\" or \"unknown\". Flags are true or false; colours are the\n"
     "three stored bytes in hexadecimal, blue first (\"0000ff\" is red).\n"
     "\n"
     "Exit codes: 0 printed; 1 not a surprise, or damaged; 2 wrong arguments.";
@@ -38,6 +39,7 @@ int Run(const QStringList& arguments) {
         list.append(QStringLiteral("    {\"name\": %1, \"size\": %2, \"encrypted\": %3}")
                         .arg(Json(entry.Name), Json(double(entry.Size)), Json(entry.Encrypted)));
     const QStringList members = {
+        Member("Engine", EngineKindName(EngineKindOfFile(args.Positional[0]))),
         Member("EngineSize", double(r.EngineSize)),
         Member("ArchiveSize", double(r.ArchiveSize)),
         Member("BuildTime", r.BuildTime),

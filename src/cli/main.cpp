@@ -10,8 +10,8 @@ namespace {
 
 // One line per command.
 const std::array kCommands = {
-    &kBuildCommand,   &kInspectCommand, &kExtractCommand,
-    &kConvertCommand, &kCheckCommand,   &kThumbnailsCommand,
+    &kBuildCommand, &kInspectCommand,    &kExtractCommand, &kConvertCommand,
+    &kCheckCommand, &kThumbnailsCommand, &kWebPageCommand,
 };
 
 void PrintOverview(void (*print)(const QString&)) {

@@ -150,3 +150,17 @@ void RegisterFolderFonts(const QString& folder, bool reg) {
         }
     }
 }
+
+bool RegisterFontFile(const QString& path) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    auto& fonts = RegisteredFonts();
+    if (fonts.contains(absolute))
+        QFontDatabase::removeApplicationFont(fonts.take(absolute));
+    const int id = QFontDatabase::addApplicationFont(absolute);
+    if (id < 0)
+        return false;
+    fonts.insert(absolute, id);
+    return true;
+}

@@ -35,3 +35,8 @@ void DeleteTempTree(const QString& root);
 // Adds (reg true) or removes (reg false) every file of folder as a font of
 // this process. Files that are not fonts are simply not taken.
 void RegisterFolderFonts(const QString& folder, bool reg);
+
+// Adds one font file for this process, replacing an earlier registration of
+// the same path (a file copied over an older one). RegisterFolderFonts
+// removes it with the rest of its folder. True when the file is a font.
+bool RegisterFontFile(const QString& path);

@@ -30,11 +30,19 @@ QString TempRootName() {
     return QStringLiteral("Zorvane-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
+QString SurpriseForValue() {
+    return QStringLiteral("SurpriseFor");
+}
+
+const QString kMailWebPageValue = QStringLiteral("MailWebPage");
+
 void ReadOptions(BuilderState& state) {
+    state.ForWindows = ReadSetting(kSettingsKey, SurpriseForValue()) == QLatin1String("Windows");
     state.CompressedDelivery =
         ReadSetting(kSettingsKey, QStringLiteral("g1")) != QLatin1String("F");
     const QString name = TrimBlanks(ReadSetting(kSettingsKey, QStringLiteral("g2")));
     state.OutputFileName = (!name.isEmpty() && IsValidFileName(name))
                                ? name + QStringLiteral(".exe")
                                : QStringLiteral("Surprise.exe");
+    state.MailWebPage = ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T");
 }

@@ -24,6 +24,9 @@ struct BuilderState {
     QString SurpriseSound;
     QString OutputFileName;
     bool CompressedDelivery = true;
+    bool ForWindows = false; // whom surprises are made for: a Windows PC or a Linux PC
+
+    bool MailWebPage = false; // the mail hand-over attaches the web page
     // -2 means no series loaded; writing -2 forces the next series change to reload.
     int LoadedPacketsSeries = -2;
     int LoadedSurprisesSeries = -2;
@@ -42,5 +45,13 @@ BuilderState& builderState();
 // The temporary root's folder name under the user's temporary folder.
 QString TempRootName();
 
-// CompressedDelivery from "g1" and OutputFileName from "g2" of the settings.
+// The settings value of whom surprises are made for: "Windows" for a Windows
+// PC; absent (the default) for a Linux PC.
+QString SurpriseForValue();
+
+// The settings value of the mail option: "T" is on; anything else, or none, off.
+extern const QString kMailWebPageValue;
+
+// CompressedDelivery from "g1", OutputFileName from "g2", ForWindows from
+// SurpriseForValue() and MailWebPage from kMailWebPageValue of the settings.
 void ReadOptions(BuilderState& state);

@@ -2,6 +2,7 @@
 
 #include "core/gVars.h"
 #include "build/DataArchive.h"
+#include "build/SurpriseContainer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,9 +69,11 @@ SaveAsProposal ProposeSaveAs(const QString& deliveryFile, bool compressed) {
     return proposal;
 }
 
-bool PreviewBuiltFile(const QString& builtFile) {
+bool PreviewBuiltFile(const QString& builtFile, const QString& localEngine) {
     if (!QFileInfo::exists(builtFile))
         return false;
+    if (!localEngine.isEmpty() && EngineKindOfFile(builtFile) == EngineKind::Windows)
+        return QProcess::startDetached(localEngine, {builtFile});
     // The built file is a native program here; a shell open would hand the
     // ".exe" name to some other program.
     return QProcess::startDetached(builtFile, {});

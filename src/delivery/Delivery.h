@@ -36,8 +36,10 @@ struct SaveAsProposal {
 };
 SaveAsProposal ProposeSaveAs(const QString& deliveryFile, bool compressed);
 
-// Starts builtFile as a detached process when it exists; no waiting, no report.
-bool PreviewBuiltFile(const QString& builtFile);
+// Starts builtFile as a detached process when it exists; no waiting, no
+// report. A surprise made for a Windows PC cannot run here: this system's
+// engine, localEngine, plays the same file instead (given its path).
+bool PreviewBuiltFile(const QString& builtFile, const QString& localEngine = QString());
 
 // The messages and the question of the Send commands.
 QString DesktopNotFoundText();

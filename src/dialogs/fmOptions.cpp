@@ -2,6 +2,7 @@
 
 #include "core/gRegistry.h"
 #include "core/gUtils.h"
+#include "core/gVars.h"
 #include "widgets/gWidgets.h"
 
 #include <QApplication>
@@ -52,6 +53,12 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     chkNormalOrCompressed->setChecked(true);
     // Never shown: it only carries the stored "g1" through the dialog.
     chkNormalOrCompressed->hide();
+    chkMailWebPage = new QCheckBox(QStringLiteral("E-mail surprises as a web page"), tbGeneral);
+    chkMailWebPage->setToolTip(
+        QStringLiteral("A web page opens on any computer, tablet or phone, and mail services "
+                       "accept it where they refuse programs."));
+    chkMailWebPage->move(36, 120);
+    chkMailWebPage->adjustSize();
 
     pnlButtons = Strip(this, QRect(0, 368, 347, 25));
     btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
@@ -64,8 +71,10 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
         button->setDefault(false);
     }
     setTabOrder(edtSurpriseFileName, chkNormalOrCompressed);
-    setTabOrder(chkNormalOrCompressed, btnOk);
+    setTabOrder(chkNormalOrCompressed, chkMailWebPage);
+    setTabOrder(chkMailWebPage, btnOk);
     setTabOrder(btnOk, btnCancel);
+    CreateSurpriseFor();
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmOptions::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmOptions::btnCancelClick);
@@ -76,9 +85,11 @@ void TfrmOptions::FormCreate() {
     setWindowTitle(QStringLiteral("Zorvane"));
     chkNormalOrCompressed->setChecked(ReadSetting(kSettingsKey, kCompressedValue) !=
                                       QLatin1String("F"));
+    chkMailWebPage->setChecked(ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T"));
     const QString name = TrimBlanks(ReadSetting(kSettingsKey, kFileNameValue));
     if (!name.isEmpty())
         edtSurpriseFileName->setText(name);
+    ReadSurpriseFor();
 }
 
 void TfrmOptions::FormActivate() {
@@ -113,9 +124,14 @@ void TfrmOptions::btnOkClick() {
         DeleteSetting(kSettingsKey, kCompressedValue);
     else
         WriteSetting(kSettingsKey, kCompressedValue, QStringLiteral("F"));
+    if (chkMailWebPage->isChecked())
+        WriteSetting(kSettingsKey, kMailWebPageValue, QStringLiteral("T"));
+    else
+        DeleteSetting(kSettingsKey, kMailWebPageValue);
     const QString name = TrimBlanks(edtSurpriseFileName->text());
     if (IsValidFileName(name)) {
         WriteSetting(kSettingsKey, kFileNameValue, name);
+        WriteSurpriseFor();
         accept();
         return;
     }

@@ -6,11 +6,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QWidget;
 
-// The options dialog: the custom file name of built surprises ("g2") and,
-// carried through unseen, the compressed-delivery option ("g1"). It writes
+// The options dialog: the custom file name of built surprises ("g2"),
+// carried through unseen, the compressed-delivery option ("g1"), and
+// whether e-mail carries the web page ("MailWebPage"). It writes
 // the settings store only; the builder re-reads it when the dialog closes.
 class TfrmOptions : public QDialog {
     Q_OBJECT
@@ -29,9 +31,21 @@ public:
     QLabel* lblSurpriseFileName = nullptr;
     QLineEdit* edtSurpriseFileName = nullptr;
     QCheckBox* chkNormalOrCompressed = nullptr;
+    // Whom surprises are made for ("SurpriseFor"): which engine the build copies.
+    QLabel* lblSurpriseFor = nullptr;
+    QRadioButton* rbWindowsPC = nullptr;
+    QRadioButton* rbLinuxPC = nullptr;
+
+    // The mail hand-over attaches the web page instead of the program.
+    QCheckBox* chkMailWebPage = nullptr;
     QWidget* pnlButtons = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
+
+private:
+    void CreateSurpriseFor();
+    void ReadSurpriseFor();
+    void WriteSurpriseFor();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,11 +4,13 @@
 #include "engine/fmSurprise.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
+#include <future>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -57,39 +59,33 @@ void ReportDamaged(const char* why) {
 
 } // namespace
 
-QString DamagedSurpriseMessage() {
-    return QStringLiteral("This surprise is damaged and cannot be opened.");
-}
-
 int RunSurpriseEngine(const QString& ownFile, const QElapsedTimer& sinceStart) {
-    std::optional<ExtractedSurprise> extracted;
+    // The packet first: the window shows as soon as the packet picture and
+    // its sound are read; the rest follows on a thread of its own.
+    std::optional<SurpriseFileReader> reader;
+    LoadedSurprise loaded;
+    std::unique_ptr<PrivateSoundFolder> folder;
     try {
-        extracted = LoadSurpriseFile(ownFile);
+        reader.emplace(ownFile);
+        loaded.Record = reader->Record();
+        loaded.PacketImage = reader->ReadPicture(loaded.Record.PacketPicture);
+        // Without a private folder the surprise still shows, only silently.
+        try {
+            folder = std::make_unique<PrivateSoundFolder>();
+        } catch (const std::runtime_error&) {
+        }
+        if (folder && !loaded.Record.PacketSoundFile.isEmpty())
+            loaded.PacketSound = reader->PlaceSound(loaded.Record.PacketSoundFile, *folder);
     } catch (const std::exception& e) {
         // Out of memory on a picture is no less a surprise that cannot open.
         ReportDamaged(e.what());
         return 1;
     }
-
-    // Without a private folder the surprise still shows, only silently.
-    std::unique_ptr<PrivateSoundFolder> folder;
-    try {
-        folder = std::make_unique<PrivateSoundFolder>();
-    } catch (const std::runtime_error&) {
-        extracted->Sounds.clear();
-    }
     const auto signalNotifier = QuitOnTerminationSignals();
-    LoadedSurprise loaded;
-    if (folder) {
-        loaded = PlaceSurprise(*extracted, *folder);
-    } else {
-        loaded.Record = extracted->Record;
-        loaded.PacketImage = extracted->PacketImage;
-        loaded.SurpriseImage = extracted->SurpriseImage;
-    }
-    extracted.reset();
 
+    const QString packetSound = loaded.PacketSound;
     TfrmSurprise window(std::move(loaded));
+    window.ExpectRest();
     const QString timing = qEnvironmentVariable("ZORVANE_ENGINE_TIMING");
     if (!timing.isEmpty()) {
         QObject::connect(&window, &TfrmSurprise::PacketShown, &window, [&sinceStart, timing] {
@@ -99,7 +95,37 @@ int RunSurpriseEngine(const QString& ownFile, const QElapsedTimer& sinceStart) {
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
     }
+
+    // Declared after the window, so that it is waited for before the window,
+    // the folder and the reader go.
+    auto rest = std::async(std::launch::async, [&reader, &folder, &window, packetSound] {
+        const SurpriseRecord& record = reader->Record();
+        try {
+            const QImage surpriseImage = reader->ReadPicture(record.SurprisePicture);
+            // Slots that share an entry share its file.
+            QHash<QString, QString> placed;
+            if (!record.PacketSoundFile.isEmpty())
+                placed.insert(record.PacketSoundFile, packetSound);
+            const auto place = [&](const QString& name) {
+                if (name.isEmpty() || !folder)
+                    return QString();
+                if (!placed.contains(name))
+                    placed.insert(name, reader->PlaceSound(name, *folder));
+                return placed.value(name);
+            };
+            const QString openEffect = place(record.OpenEffectSoundFile);
+            const QString surpriseSound = place(record.SurpriseSoundFile);
+            QMetaObject::invokeMethod(&window, [&window, surpriseImage, openEffect, surpriseSound] {
+                window.ReceiveRest(surpriseImage, openEffect, surpriseSound);
+            });
+        } catch (const std::exception& e) {
+            const std::string why = e.what();
+            QMetaObject::invokeMethod(&window, [why] {
+                ReportDamaged(why.c_str());
+                QCoreApplication::exit(1);
+            });
+        }
+    });
     window.Present();
-    QApplication::exec();
-    return 0;
+    return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SurpriseLoader.h" // DamagedSurpriseMessage
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,6 +12,3 @@
 //   ZORVANE_ENGINE_TIMING=1         prints the time to the packet on stderr;
 //                        =quit      and ends right after it
 int RunSurpriseEngine(const QString& ownFile, const QElapsedTimer& sinceStart);
-
-// What the recipient is told about a damaged surprise.
-QString DamagedSurpriseMessage();

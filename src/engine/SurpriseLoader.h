@@ -23,6 +23,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the recipient is told about a damaged surprise, by the engine and by
+// every other reader that turns a surprise into something to open.
+QString DamagedSurpriseMessage();
+
 struct ExtractedSurprise {
     SurpriseRecord Record;
     QImage PacketImage; // Format_ARGB32
@@ -69,6 +73,34 @@ struct LoadedSurprise {
 
 // Writes the sounds of extracted into folder.
 LoadedSurprise PlaceSurprise(const ExtractedSurprise& extracted, const PrivateSoundFolder& folder);
+
+// The engine's own reading of its file, entry by entry, in the order the
+// recipient meets the surprise: the packet first, the rest meanwhile on
+// another thread. The archive is streamed from the file with the shift
+// undone on the way, never held whole: memory holds the pictures' pixels.
+// Each read opens the file anew, so reads may run on several threads.
+class SurpriseFileReader {
+public:
+    // Reads the record and checks the archive's directory as ExtractSurprise
+    // does (every entry encrypted and at most 64 MiB, exactly the entries the
+    // record names), without inflating anything. Throws DamagedSurprise.
+    explicit SurpriseFileReader(const QString& path);
+
+    const SurpriseRecord& Record() const { return Rec; }
+
+    // Inflates and decodes one picture entry; a damaged entry (its CRC too)
+    // or a picture that is not a complete BMP throws DamagedSurprise.
+    QImage ReadPicture(const QString& name) const;
+
+    // Inflates one sound entry into folder: its path, or empty when the file
+    // could not be written (the sound then stays silent). A damaged entry
+    // throws DamagedSurprise.
+    QString PlaceSound(const QString& name, const PrivateSoundFolder& folder) const;
+
+private:
+    QString Path;
+    SurpriseRecord Rec;
+};
 
 // The password as the builder stores it: trimmed, cut to 50 characters, in
 // the record's code page. Typed text matches when it reads the same.

@@ -50,7 +50,7 @@ TfrmSurprise::TfrmSurprise(LoadedSurprise surprise, std::unique_ptr<SoundPlayer>
 TfrmSurprise::~TfrmSurprise() = default;
 
 void TfrmSurprise::ShowPicture(const QImage& image, bool transparent, const BgrTriple& colour) {
-    Picture = QPixmap::fromImage(image);
+    Picture = image;
     setFixedSize(image.size());
     const QBitmap mask = transparent ? TransparencyMask(image, colour) : QBitmap();
     if (mask.isNull())
@@ -80,7 +80,7 @@ void TfrmSurprise::PlaySound(const QString& path) {
 }
 
 void TfrmSurprise::OpenPacket() {
-    if (StageNow != Stage::Packet || Prompting)
+    if (StageNow != Stage::Packet || Prompting || RevealWanted)
         return;
     if (!Surprise.Record.OpenPassword.isEmpty()) {
         Prompting = true;
@@ -91,7 +91,23 @@ void TfrmSurprise::OpenPacket() {
         if (answer != QDialog::Accepted || StageNow != Stage::Packet)
             return;
     }
+    if (RestPending) {
+        RevealWanted = true;
+        return;
+    }
     Reveal();
+}
+
+void TfrmSurprise::ReceiveRest(const QImage& surpriseImage, const QString& openEffectSound,
+                               const QString& surpriseSound) {
+    Surprise.SurpriseImage = surpriseImage;
+    Surprise.OpenEffectSound = openEffectSound;
+    Surprise.SurpriseSound = surpriseSound;
+    RestPending = false;
+    if (RevealWanted && StageNow == Stage::Packet) {
+        RevealWanted = false;
+        Reveal();
+    }
 }
 
 void TfrmSurprise::Reveal() {
@@ -127,7 +143,7 @@ void TfrmSurprise::Finish() {
 
 void TfrmSurprise::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Picture);
+    painter.drawImage(0, 0, Picture);
     if (!PacketPainted && StageNow == Stage::Packet) {
         PacketPainted = true;
         emit PacketShown();

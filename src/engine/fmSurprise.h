@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-
 // The surprise as the recipient meets it: a frameless window showing the
 // packet with its sound; a click, Enter or Space opens it (after the
 // password, when there is one) with the open effect, then the surprise
@@ -33,6 +32,12 @@ public:
 
     // Shows the packet, centred, and starts its sound.
     void Present();
+    // The surprise picture and the other sounds are still being read: an
+    // opening asked for meanwhile waits for ReceiveRest.
+    void ExpectRest() { RestPending = true; }
+    // The rest of the surprise, read after the packet was shown.
+    void ReceiveRest(const QImage& surpriseImage, const QString& openEffectSound,
+                     const QString& surpriseSound);
     // The recipient's request to open: the password first when there is one.
     void OpenPacket();
     // The end after the reveal: the window closes, then the address opens.
@@ -60,11 +65,13 @@ private:
     LoadedSurprise Surprise;
     std::unique_ptr<SoundPlayer> Sounds;
     UrlOpener OpenUrl;
-    QPixmap Picture;
+    QImage Picture; // drawn as it is: no second copy of its pixels
     Stage StageNow = Stage::Packet;
     bool Prompting = false;
     bool EffectPlaying = false;
     bool PacketPainted = false;
+    bool RestPending = false;
+    bool RevealWanted = false;
 };
 
 // The window mask for a picture whose pixels of colour are see-through:

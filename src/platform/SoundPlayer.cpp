@@ -48,11 +48,9 @@ void QuietFluidSynth() {
 
 // The standard MIDI bytes of a .mid file, or of the "data" chunk of an RMI
 // (RIFF RMID) file.
-std::optional<QByteArray> ReadMidiBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMidiFileSize)
+std::optional<QByteArray> MidiBytesOf(QByteArray bytes) {
+    if (bytes.size() > kMaxMidiFileSize)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "RMID") {
         qsizetype at = 12;
         std::optional<QByteArray> data;
@@ -73,6 +71,13 @@ std::optional<QByteArray> ReadMidiBytes(const QString& path) {
     if (bytes.size() < 14 || !bytes.startsWith("MThd"))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<QByteArray> ReadMidiBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMidiFileSize)
+        return std::nullopt;
+    return MidiBytesOf(file.readAll());
 }
 
 SettingsPtr MakeSettings() {
@@ -152,6 +157,13 @@ std::vector<qint16> RenderMidiFile(const QString& path, int maxMs) {
     const std::optional<QByteArray> midi = ReadMidiBytes(path);
     if (!midi)
         return {};
+    return RenderMidiData(*midi, maxMs);
+}
+
+std::vector<qint16> RenderMidiData(const QByteArray& fileBytes, int maxMs, int tailMs) {
+    const std::optional<QByteArray> midi = MidiBytesOf(fileBytes);
+    if (!midi)
+        return {};
     SettingsPtr settings = MakeSettings();
     if (!settings)
         return {};
@@ -167,11 +179,20 @@ std::vector<qint16> RenderMidiFile(const QString& path, int maxMs) {
     const qint64 maxFrames = qint64(maxMs) * kSampleRate / 1000;
     std::vector<qint16> samples;
     qint16 block[kBlock * 2];
+    const auto renderBlock = [&] {
+        if (fluid_synth_write_s16(synth.get(), kBlock, block, 0, 2, block, 1, 2) != FLUID_OK)
+            return false;
+        samples.insert(samples.end(), block, block + kBlock * 2);
+        return true;
+    };
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
            qint64(samples.size() / 2) < maxFrames) {
-        if (fluid_synth_write_s16(synth.get(), kBlock, block, 0, 2, block, 1, 2) != FLUID_OK)
-            break;
-        samples.insert(samples.end(), block, block + kBlock * 2);
+        if (!renderBlock())
+            return samples;
+    }
+    const qint64 endFrames =
+        qMin(maxFrames, qint64(samples.size() / 2) + qint64(qMax(tailMs, 0)) * kSampleRate / 1000);
+    while (qint64(samples.size() / 2) < endFrames && renderBlock()) {
     }
     return samples;
 }

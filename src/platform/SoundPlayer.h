@@ -57,3 +57,6 @@ QString MidiSoundFontPath();
 // playback: interleaved stereo 16-bit samples at 44,100 Hz, at most maxMs
 // long. Empty when the file cannot be read or is not MIDI.
 std::vector<qint16> RenderMidiFile(const QString& path, int maxMs);
+// The same for the bytes of a MIDI or RMI file; after the tune ends, tailMs
+// more are rendered so that the last notes and the reverb fade out.
+std::vector<qint16> RenderMidiData(const QByteArray& fileBytes, int maxMs, int tailMs = 0);

@@ -157,6 +157,127 @@ TEST_F(BuildProcedureTest, UnreadablePictureIsThrownByTheChecks) {
     EXPECT_THROW(RunBuildChecks(Inputs), PictureError);
 }
 
+TEST_F(BuildProcedureTest, PicturesDecodedTogetherStillFailInTheChecksOrder) {
+    // Both pictures decode at once; what the user hears of must still be what
+    // checking one picture after the other finds first.
+    const QString missingPacket = Work.Path() + "missing-packet.png";
+    const QString missingSurprise = Work.Path() + "missing-surprise.png";
+    const QString plain = Plain("plain.png", 300, 300);
+    struct Case {
+        const char* What;
+        QString Packet;
+        QString Surprise;
+        BuildCheck Expected; // Passed here: a PictureError naming Throws
+        QString Throws;
+    };
+    const std::vector<Case> cases = {
+        {"both unreadable: the packet's error", missingPacket, missingSurprise, BuildCheck::Passed,
+         missingPacket},
+        {"empty packet before an unreadable surprise",
+         plain,
+         missingSurprise,
+         BuildCheck::PacketEmpty,
+         {}},
+        {"good packet, unreadable surprise", Inputs.PacketPicture, missingSurprise,
+         BuildCheck::Passed, missingSurprise},
+    };
+    for (const Case& c : cases) {
+        BuildInputs in = Inputs;
+        in.PacketPicture = c.Packet;
+        in.SurprisePicture = c.Surprise;
+        BuildPictures pictures;
+        if (c.Throws.isEmpty()) {
+            EXPECT_EQ(RunBuildChecks(in, &pictures), c.Expected) << c.What;
+        } else {
+            try {
+                RunBuildChecks(in, &pictures);
+                ADD_FAILURE() << c.What << ": no error";
+            } catch (const PictureError& e) {
+                EXPECT_TRUE(QString::fromStdString(e.what()).contains(c.Throws))
+                    << c.What << ": " << e.what();
+            }
+        }
+        EXPECT_TRUE(pictures.Packet.isNull() && pictures.Surprise.isNull())
+            << c.What << ": pictures handed on from failed checks";
+    }
+}
+
+TEST_F(BuildProcedureTest, SharedDecodeBuildsWhatEachStepAloneGives) {
+    // The packet's bottom-left pixel is half transparent, so the colour and
+    // the BMP depend on composing it over white exactly as a fresh load does.
+    QImage packet(130, 95, QImage::Format_ARGB32);
+    packet.fill(qRgba(30, 160, 90, 255));
+    for (int i = 0; i < 95; ++i)
+        packet.setPixel(i, i, qRgba(200, 10, 10, 40));
+    packet.setPixel(0, 94, qRgba(0, 0, 255, 128));
+    Inputs.PacketPicture = Save("Pictures/Packets/Series/alpha.png", packet);
+    Inputs.PacketSound = "birthday.mid";
+    Inputs.OpenEffectSound = "pop.wav";
+    Inputs.SurpriseSound = "song.longextension";
+    Inputs.Password = " secret ";
+    Inputs.GoToUrl = "http://example.org/x";
+    Inputs.PacketTransparent = false;
+    Inputs.SurpriseTransparent = true;
+
+    // What the design prescribes, one routine at a time, each loading anew.
+    const QString ref = Home.Path() + "/reference/";
+    QDir().mkpath(ref);
+    BgrTriple packetColour{};
+    BgrTriple surpriseColour{};
+    ConvertPictureToBmp(Inputs.PacketPicture, ref + "b1.bmp", packetColour);
+    ConvertPictureToBmp(Inputs.SurprisePicture, ref + "b2.bmp", surpriseColour);
+    const QStringList referenceFiles = {
+        ref + "b1.bmp", ref + "b2.bmp", Inputs.SoundsFolder + "birthday.mid",
+        Inputs.SoundsFolder + "pop.wav", Inputs.SoundsFolder + "song.longextension"};
+
+    BuildPictures pictures;
+    ASSERT_EQ(RunBuildChecks(Inputs, &pictures), BuildCheck::Passed);
+    ASSERT_FALSE(pictures.Packet.isNull());
+    const BuildOutcome outcome = RunBuild(Inputs, {}, &pictures);
+    ASSERT_TRUE(outcome.Built);
+    EXPECT_TRUE(pictures.Packet.isNull() && pictures.Surprise.isNull()) << "held past the archive";
+
+    const SurpriseContents contents = ReadSurpriseContainer(outcome.OutputPath);
+    SurpriseRecord expected;
+    expected.EngineSize = quint32(kEngine.size());
+    expected.ArchiveSize = quint32(QFileInfo(outcome.BuildFolder + "data.zip").size());
+    expected.BuildTime = contents.Record.BuildTime; // the clock's; its form is tested elsewhere
+    expected.BuildTag = contents.Record.BuildTag;
+    expected.PacketPicture = "b1.bmp";
+    expected.PacketTransparent = false;
+    expected.PacketTransparentColour = packetColour;
+    expected.SurprisePicture = "b2.bmp";
+    expected.SurpriseTransparent = true;
+    expected.SurpriseTransparentColour = surpriseColour;
+    expected.OpenPassword = "secret";
+    expected.PacketSoundFile = "s1.mid";
+    expected.OpenEffectSoundFile = "s2.wav";
+    expected.SurpriseSoundFile = "s3.longe";
+    expected.HasGoToUrl = true;
+    expected.GoToUrl = "http://example.org/x";
+    EXPECT_EQ(contents.Record.ToBytes().toHex(), expected.ToBytes().toHex());
+    EXPECT_NE(packetColour, (BgrTriple{0xFF, 0x00, 0x00}))
+        << "the fixture's corner is not composed";
+
+    // Python's zipfile reads the archive: entries in the design's order, each
+    // encrypted and deflated, with the sizes and CRCs of the reference files.
+    const QString zip = WriteFile(Home.Path() + "/extracted.zip", contents.Archive);
+    const QJsonObject listing = ziptool::List(zip, "Kq4!)=");
+    ASSERT_FALSE(listing.contains("error")) << listing["error"].toString().toStdString();
+    const QJsonArray entries = listing["entries"].toArray();
+    const QStringList names = {"b1.bmp", "b2.bmp", "s1.mid", "s2.wav", "s3.longe"};
+    const QList<qint64> crcs = ziptool::Crcs(referenceFiles);
+    ASSERT_EQ(entries.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QJsonObject e = entries[i].toObject();
+        EXPECT_EQ(e["name"].toString(), names[i]);
+        EXPECT_EQ(qint64(e["size"].toDouble()), QFileInfo(referenceFiles[i]).size()) << i;
+        EXPECT_EQ(qint64(e["crc"].toDouble()), crcs[i]) << names[i].toStdString();
+        EXPECT_EQ(e["flags"].toInt() & 1, 1) << names[i].toStdString() << " not encrypted";
+        EXPECT_EQ(e["method"].toInt(), 8) << names[i].toStdString() << " not deflated";
+    }
+}
+
 TEST(IsValidGoToUrl, PrefixAfterTrimming) {
     const std::vector<std::pair<QString, bool>> cases = {
         {"", true},
@@ -396,4 +517,79 @@ TEST_F(BuildProcedureTest, OtherEngineFileAndOutputName) {
     EXPECT_TRUE(outcome.OutputPath.endsWith("/Birthday.exe"));
     EXPECT_EQ(ReadSurpriseContainer(outcome.OutputPath).Record.EngineSize,
               quint32(kEngine.size() + 1));
+}
+
+TEST_F(BuildProcedureTest, ForAWindowsPcTheWindowsEngineCarriesTheSameData) {
+    // A PE header is all the kind check looks at.
+    QByteArray windowsEngine("MZ", 2);
+    windowsEngine.append(QByteArray(0x3C - 2, '\0'));
+    windowsEngine.append(QByteArray("\x40\0\0\0", 4));
+    windowsEngine.append(QByteArray("PE\0\0", 4));
+    windowsEngine.append("Windows engine");
+
+    Inputs.ForWindows = true;
+    EXPECT_EQ(RunBuildChecks(Inputs), BuildCheck::EngineMissing) << "no Windows engine yet";
+    WriteFile(Work.Path() + "Engines/Windows/Surprise.exe", windowsEngine);
+    ASSERT_EQ(RunBuildChecks(Inputs), BuildCheck::Passed);
+    Inputs.Password = "secret";
+    Inputs.GoToUrl = "http://example.org";
+    Inputs.PacketSound = "birthday.mid";
+
+    std::vector<SurpriseContents> built;
+    for (const bool forWindows : {true, false}) {
+        Inputs.ForWindows = forWindows;
+        const BuildOutcome outcome = RunBuild(Inputs);
+        ASSERT_TRUE(outcome.Built);
+        const QByteArray file = ReadFile(outcome.OutputPath);
+        const QByteArray& engine = forWindows ? windowsEngine : kEngine;
+        EXPECT_EQ(file.left(engine.size()), engine);
+        EXPECT_EQ(EngineKindOfFile(outcome.OutputPath),
+                  forWindows ? EngineKind::Windows : EngineKind::Unknown);
+        built.push_back(ReadSurpriseContainer(outcome.OutputPath));
+    }
+    // The record differs only in what a build's time and engine make differ.
+    SurpriseRecord windows = built[0].Record;
+    SurpriseRecord linux = built[1].Record;
+    EXPECT_EQ(windows.EngineSize, std::uint32_t(windowsEngine.size()));
+    for (SurpriseRecord* r : {&windows, &linux}) {
+        r->EngineSize = 0;
+        r->ArchiveSize = 0;
+        r->BuildTime.clear();
+        r->BuildTag.clear();
+    }
+    EXPECT_EQ(windows.ToBytes(), linux.ToBytes());
+    const QList<ArchiveEntry> a = ReadArchive(built[0].Archive, kDataArchivePassword, true);
+    const QList<ArchiveEntry> b = ReadArchive(built[1].Archive, kDataArchivePassword, true);
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].Name, b[i].Name);
+        EXPECT_EQ(a[i].Data, b[i].Data);
+    }
+}
+
+TEST(EngineKind, ToldByTheProgramsOwnHeader) {
+    QByteArray pe("MZ", 2);
+    pe.append(QByteArray(0x3A, '\0'));
+    pe.append(QByteArray("\x40\0\0\0PE\0\0", 8));
+    QByteArray peOutside = pe;
+    peOutside[0x3C] = char(0x7F); // the PE header would lie beyond the bytes
+    QByteArray notPe = pe;
+    notPe[0x41] = 'X';
+    const std::pair<QByteArray, EngineKind> cases[] = {
+        {QByteArray("\x7f"
+                    "ELF\x02\x01",
+                    6),
+         EngineKind::Linux},
+        {pe, EngineKind::Windows},
+        {QByteArray("MZ"), EngineKind::Unknown},
+        {peOutside, EngineKind::Unknown},
+        {notPe, EngineKind::Unknown},
+        {QByteArray("#!/bin/sh\n"), EngineKind::Unknown},
+        {QByteArray(), EngineKind::Unknown},
+    };
+    for (const auto& [head, kind] : cases)
+        EXPECT_EQ(EngineKindOf(head), kind) << head.toHex().toStdString();
+    EXPECT_EQ(EngineKindName(EngineKind::Windows), "windows");
+    EXPECT_EQ(EngineKindName(EngineKind::Linux), "linux");
+    EXPECT_EQ(EngineKindName(EngineKind::Unknown), "unknown");
 }

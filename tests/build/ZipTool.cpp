@@ -1,5 +1,6 @@
 #include "ZipTool.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -26,6 +27,13 @@ QJsonObject List(const QString& archive, const QString& password) {
     if (!password.isNull())
         args << password;
     return QJsonDocument::fromJson(Run(args)).object();
+}
+
+QList<qint64> Crcs(const QStringList& files) {
+    QList<qint64> crcs;
+    for (const QJsonValue& crc : QJsonDocument::fromJson(Run(QStringList{"crc"} + files)).array())
+        crcs << qint64(crc.toDouble());
+    return crcs;
 }
 
 void Make(const QString& archive, const QStringList& entries) {

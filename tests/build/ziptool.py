@@ -1,12 +1,14 @@
 """Independent reading and making of ZIP files for the archive tests.
 
-list ARCHIVE [PASSWORD]   one JSON object: entries with name, size, flags,
-                          method, date_time and content (hex); or "error"
+list ARCHIVE [PASSWORD]   one JSON object: entries with name, size, crc,
+                          flags, method, date_time and content (hex); or "error"
 make ARCHIVE NAME=HEX...  a plain ZIP with the given entries
+crc FILE...               a JSON list of the files' CRC-32 values
 """
 import json
 import sys
 import zipfile
+import zlib
 
 
 def list_archive(path, password):
@@ -18,6 +20,7 @@ def list_archive(path, password):
                 entries.append({
                     "name": info.filename,
                     "size": info.file_size,
+                    "crc": info.CRC,
                     "flags": info.flag_bits,
                     "method": info.compress_type,
                     "date_time": list(info.date_time),
@@ -31,6 +34,12 @@ def list_archive(path, password):
 def main(argv):
     if argv[1] == "list":
         print(json.dumps(list_archive(argv[2], argv[3] if len(argv) > 3 else None)))
+    elif argv[1] == "crc":
+        crcs = []
+        for path in argv[2:]:
+            with open(path, "rb") as f:
+                crcs.append(zlib.crc32(f.read()))
+        print(json.dumps(crcs))
     elif argv[1] == "make":
         with zipfile.ZipFile(argv[2], "w", zipfile.ZIP_DEFLATED) as z:
             for item in argv[3:]:

@@ -1,5 +1,6 @@
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
+#include "engine/SurpriseLoader.h"
 #include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 
@@ -92,7 +93,7 @@ protected:
 TEST_F(CliTest, HelpForTheProgramAndEachCommand) {
     const Result overview = Cli({"--help"});
     EXPECT_EQ(overview.Code, 0);
-    for (const char* command : {"build", "inspect", "extract", "convert", "check"}) {
+    for (const char* command : {"build", "inspect", "extract", "convert", "check", "html"}) {
         EXPECT_TRUE(overview.Out.contains(QString("  ") + command)) << command;
         const Result help = Cli({command, "--help"});
         EXPECT_EQ(help.Code, 0) << command;
@@ -108,9 +109,10 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"inspect", "a", "b"},
         {"extract", "a"},
         {"convert", "a"},
+        {"html", "a"},
         {"check"},
         {"check", "--colour", "red", "a"},
-        {"build", "--packet", "p.png", "--surprise", "s.png", "--output", "o.exe"},
+        {"build", "--for", "mac", "--packet", "p.png", "--surprise", "s.png", "--output", "o.exe"},
         {"build", "--engine", "e", "--packet", "p", "--surprise", "s"},
         {"build", "--engine", "e", "--packet", "p", "--surprise", "s", "--output", "o", "--output"},
         {"build", "--engine", "e", "--packet", "p", "--surprise", "s", "--output", "o",
@@ -126,6 +128,47 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(r.Code, 2) << args.join(' ').toStdString();
         EXPECT_FALSE(r.Err.isEmpty()) << args.join(' ').toStdString();
     }
+}
+
+TEST_F(CliTest, BuildForWindowsOrLinuxAndInspectSaysWhich) {
+    const QString staged = ZORVANE_STAGE_DIR "/Engines/";
+    struct Case {
+        QStringList Options;
+        QString Engine; // the engine the surprise must begin with
+        const char* Kind;
+    };
+    const Case cases[] = {
+        {{}, staged + "Surprise.exe", "linux"},
+        {{"--for", "linux"}, staged + "Surprise.exe", "linux"},
+        {{"--for", "windows"}, staged + "Windows/Surprise.exe", "windows"},
+        {{"--for", "windows", "--engine", staged + "Windows/Surprise.exe"},
+         staged + "Windows/Surprise.exe",
+         "windows"},
+        {{"--engine", Engine}, Engine, "unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        const QString output = P("out.exe");
+        QFile::remove(output);
+        const Result built = Cli(
+            QStringList{"build", "--packet", Packet, "--surprise", Surprise, "--output", output} +
+            c.Options);
+        ASSERT_EQ(built.Code, 0) << built.Err.toStdString();
+        const QByteArray engine = ReadFile(c.Engine);
+        ASSERT_FALSE(engine.isEmpty());
+        EXPECT_EQ(ReadFile(output).left(engine.size()), engine);
+        const Result inspected = Cli({"inspect", output});
+        ASSERT_EQ(inspected.Code, 0) << inspected.Err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(inspected.Out.toUtf8()).object();
+        EXPECT_EQ(json["Engine"].toString(), c.Kind);
+        EXPECT_EQ(json["EngineSize"].toInt(), engine.size());
+    }
+    // An engine of the other system is refused before anything is built.
+    const Result mixed =
+        Cli(QStringList{"build", "--for", "windows", "--engine", staged + "Surprise.exe",
+                        "--packet", Packet, "--surprise", Surprise, "--output", P("mixed.exe")});
+    EXPECT_EQ(mixed.Code, 2);
+    EXPECT_FALSE(QFileInfo::exists(P("mixed.exe")));
 }
 
 TEST_F(CliTest, BuildInspectAndExtract) {
@@ -235,6 +278,31 @@ TEST_F(CliTest, InspectRefusesWhatIsNotASurprise) {
         }
     }
     EXPECT_FALSE(QFileInfo::exists(P("out/b1.bmp")));
+}
+
+TEST_F(CliTest, HtmlWritesAPageAndRefusesADamagedSurpriseAsTheEngineDoes) {
+    QStringList args = BuildArgs(P("Birthday.exe"));
+    args << "--password"
+         << "open up"
+         << "--url"
+         << "http://example.org/";
+    ASSERT_EQ(Cli(args).Code, 0);
+    const Result written = Cli({"html", P("Birthday.exe"), P("Birthday.html")});
+    EXPECT_EQ(written.Code, 0) << written.Err.toStdString();
+    const QByteArray page = ReadFile(P("Birthday.html"));
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("data-locked=\"1\""));
+    EXPECT_FALSE(page.contains("open up"));
+
+    const QByteArray good = ReadFile(P("Birthday.exe"));
+    for (const QString& damaged :
+         {WriteFile(P("cut.exe"), good.left(good.size() - 1)),
+          WriteFile(P("bad.exe"), QByteArray(good).replace(kEngine.size() + 40, 8, "garbage!"))}) {
+        const Result r = Cli({"html", damaged, P("out.html")});
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_EQ(r.Err.split('\n').value(0), DamagedSurpriseMessage()) << r.Err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(P("out.html")));
+    }
 }
 
 TEST_F(CliTest, ExtractNeverWritesOutsideItsFolder) {

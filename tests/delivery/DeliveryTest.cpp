@@ -173,3 +173,20 @@ TEST(Delivery, PreviewStartsTheBuiltFileItself) {
 
     EXPECT_FALSE(PreviewBuiltFile(dir.filePath("missing.exe")));
 }
+
+TEST(Delivery, PreviewPlaysAWindowsSurpriseWithThisSystemsEngine) {
+    QTemporaryDir dir;
+    const QString marker = dir.filePath("started");
+    const QString engine =
+        WriteFile(dir.filePath("Engines/Surprise.exe"),
+                  QString("#!/bin/sh\necho \"$0 $# $1\" > '%1'\n").arg(marker).toUtf8());
+    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QByteArray windows("MZ", 2);
+    windows.append(QByteArray(0x3A, '\0'));
+    windows.append(QByteArray("\x40\0\0\0PE\0\0", 8));
+    const QString built = WriteFile(dir.filePath("For Windows.exe"), windows);
+
+    EXPECT_TRUE(PreviewBuiltFile(built, engine));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFile(marker).isEmpty(); }, 5000));
+    EXPECT_EQ(ReadFile(marker), (engine + " 1 " + built + "\n").toUtf8());
+}

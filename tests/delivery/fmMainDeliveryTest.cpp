@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -281,7 +282,7 @@ TEST_F(DeliveryFixture, PreviewRunsTheExecutableEvenWhenCompressed) {
         << "preview delivers nothing";
 }
 
-TEST_F(DeliveryFixture, SaveAsProposesTheNameAndOnlyItsFilter) {
+TEST_F(DeliveryFixture, SaveAsProposesTheNameItsFilterAndTheWebPage) {
     struct Case {
         bool compressed;
         const char* name;
@@ -312,7 +313,7 @@ TEST_F(DeliveryFixture, SaveAsProposesTheNameAndOnlyItsFilter) {
             QMetaObject::invokeMethod(dialog, "accept");
         });
         Window.ActSaveAsExecute();
-        EXPECT_EQ(filters, QStringList({c.filter})) << c.name;
+        EXPECT_EQ(filters, QStringList({c.filter, "Web page (*.html)"})) << c.name;
         EXPECT_EQ(proposed, c.name);
         EXPECT_EQ(suffix, c.suffix);
         EXPECT_TRUE(confirmsOverwrite);
@@ -324,6 +325,38 @@ TEST_F(DeliveryFixture, SaveAsProposesTheNameAndOnlyItsFilter) {
     Window.ActSaveAsExecute();
     EXPECT_EQ(QDir(Home.Path() + "/saved").entryList(QDir::Files),
               QStringList({"Surprise.exe", "Surprise.zip"}));
+}
+
+TEST_F(DeliveryFixture, SaveAsWebPageWritesThePageOfTheBuiltSurprise) {
+    for (const bool compressed : {true, false}) {
+        Build({}, compressed);
+        const QString chosen =
+            Home.Path() + (compressed ? "/saved/card-zip.html" : "/saved/card-exe.html");
+        QDir().mkpath(Home.Path() + "/saved");
+        QString proposed;
+        QString suffix;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            // The person picks the second kind of file in the dialog's list.
+            auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(kinds, nullptr);
+            QTest::keyClick(kinds, Qt::Key_Down);
+            suffix = dialog->defaultSuffix();
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            proposed = edit->text();
+            // Typed over the proposal (selectFile leaves a focused name field alone).
+            edit->setText(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Window.ActSaveAsExecute();
+        EXPECT_EQ(proposed, "Surprise.html") << compressed;
+        EXPECT_EQ(suffix, "html");
+        const QByteArray page = ReadFile(chosen);
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>")) << compressed;
+        EXPECT_TRUE(page.contains("id=\"packet-picture\"")) << compressed;
+    }
 }
 
 TEST_F(DeliveryFixture, OptionsThroughTheWindow) {
@@ -405,6 +438,43 @@ TEST_F(DeliveryFixture, MailCarriesTheDeliveryFileAsItsOnlyAttachment) {
     ModalWatch again({"Yes"});
     Window.ActSendToMailRecipientExecute();
     EXPECT_EQ(path.RecordedArguments().last(), appFolders().BuildFolder + "Surprise.exe");
+}
+
+TEST_F(DeliveryFixture, MailCarriesTheWebPageWhenTheOptionIsOn) {
+    MailPath path;
+    path.InstallRecorder();
+    Window.show();
+    Build();
+    // The author ticks the option in the options dialog.
+    AnswerNextModal([](QWidget* modal) {
+        auto* options = qobject_cast<TfrmOptions*>(modal);
+        QTest::mouseClick(options->chkMailWebPage, Qt::LeftButton, {},
+                          QPoint(6, options->chkMailWebPage->height() / 2));
+        options->btnOk->click();
+    });
+    Window.mniOptionsClick();
+    EXPECT_TRUE(builderState().MailWebPage);
+    {
+        ModalWatch watch({"Yes"});
+        Window.ActSendToMailRecipientExecute();
+    }
+    const QString attachment = appFolders().BuildFolder + "Surprise.html";
+    EXPECT_EQ(path.RecordedArguments().mid(path.RecordedArguments().size() - 2),
+              QStringList({"--attach", attachment}));
+    EXPECT_TRUE(ReadFile(attachment).startsWith("<!DOCTYPE html>"));
+
+    // Off again: the program itself goes.
+    AnswerNextModal([](QWidget* modal) {
+        auto* options = qobject_cast<TfrmOptions*>(modal);
+        EXPECT_TRUE(options->chkMailWebPage->isChecked());
+        options->chkMailWebPage->click();
+        options->btnOk->click();
+    });
+    Window.mniOptionsClick();
+    EXPECT_EQ(ReadSetting(kSettingsKey, "MailWebPage"), "");
+    ModalWatch again({"Yes"});
+    Window.ActSendToMailRecipientExecute();
+    EXPECT_EQ(path.RecordedArguments().last(), appFolders().BuildFolder + "Surprise.zip");
 }
 
 TEST_F(DeliveryFixture, DeclinedMailSendsNothing) {

@@ -88,6 +88,13 @@ TEST_F(SurpriseEngineTest, ADamagedSurpriseSaysSoOnceAndEndsWithCodeOne) {
              wanted.ArchivePassword.clear();
              return BuildSurprise(wanted, Dir.path());
          }},
+        // Found only while the packet already shows: the same one message.
+        {"surprise picture damaged",
+         [this] {
+             SurpriseSpec wanted = WithASound();
+             wanted.SurpriseBytes = QByteArray("BM but nothing more");
+             return BuildSurprise(wanted, Dir.path());
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -134,6 +141,23 @@ TEST_F(SurpriseEngineTest, TheStagedEngineShowsItsPacketAndCleansUp) {
         << run.Errors.toStdString();
     EXPECT_TRUE(PrivateFolders().isEmpty())
         << PrivateFolders().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(SurpriseEngineTest, TheStagedEnginePlaysTheFileItIsGiven) {
+    // How the builder previews a surprise made for a Windows PC.
+    SurpriseSpec wanted = WithASound();
+    wanted.Engine = QByteArray("MZ not an engine of this system");
+    const QString path = BuildSurprise(wanted, Dir.path(), QStringLiteral("For Windows.exe"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZORVANE_ENGINE_TIMING"), QStringLiteral("quit"));
+    process.setProcessEnvironment(env);
+    process.start(kStagedEngine, {path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardError().contains("Surprise: packet shown after "));
+    EXPECT_TRUE(PrivateFolders().isEmpty());
 }
 
 TEST_F(SurpriseEngineTest, ATerminatedSurpriseStillRemovesItsPrivateFolder) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using testsupport::ReadFile;
@@ -280,6 +281,75 @@ TEST_F(SurpriseLoaderTest, CompleteBmpsOfEveryLayoutAreAccepted) {
         wanted.PacketBytes = bmp.left(bmp.size() - 1);
         EXPECT_THROW(LoadSurpriseFile(Build(wanted)), DamagedSurprise);
     }
+}
+
+// The surprise read as the engine reads its own file: entry by entry,
+// streamed, the packet first.
+ExtractedSurprise ReadAsTheEngineDoes(const QString& path) {
+    const SurpriseFileReader reader(path);
+    ExtractedSurprise got;
+    got.Record = reader.Record();
+    got.PacketImage = reader.ReadPicture(got.Record.PacketPicture);
+    const PrivateSoundFolder folder;
+    for (const QString& name : {got.Record.PacketSoundFile, got.Record.OpenEffectSoundFile,
+                                got.Record.SurpriseSoundFile}) {
+        if (name.isEmpty() || std::any_of(got.Sounds.cbegin(), got.Sounds.cend(),
+                                          [&](const auto& sound) { return sound.first == name; }))
+            continue;
+        const QString placed = reader.PlaceSound(name, folder);
+        EXPECT_FALSE(placed.isEmpty()) << name.toStdString();
+        got.Sounds.append({name, ReadFile(placed)});
+    }
+    got.SurpriseImage = reader.ReadPicture(got.Record.SurprisePicture);
+    return got;
+}
+
+TEST_F(SurpriseLoaderTest, StreamedReadingGivesWhatTheWholeArchiveGives) {
+    struct Case {
+        const char* Name;
+        SurpriseSpec Wanted;
+    };
+    std::vector<Case> cases = {{"sounds, one shared", WithSounds()}, {"no sounds", {}}};
+    // The builder's own layout is decoded as it streams; the others go to the
+    // general reader.
+    for (const auto& [name, bmp] : {std::pair{"top-down", HandBmp(7, 5, 40, true)},
+                                    {"core header", HandBmp(7, 5, 12, false)},
+                                    {"version 5 header", HandBmp(7, 5, 124, false)},
+                                    {"odd width", HandBmp(5, 3, 40, false)}}) {
+        Case c{name, WithSounds()};
+        c.Wanted.SurpriseBytes = bmp;
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Build(c.Wanted);
+        const ExtractedSurprise whole = LoadSurpriseFile(path);
+        const ExtractedSurprise streamed = ReadAsTheEngineDoes(path);
+        EXPECT_EQ(streamed.Record.ToBytes(), whole.Record.ToBytes());
+        EXPECT_EQ(streamed.PacketImage.convertToFormat(QImage::Format_RGB32),
+                  whole.PacketImage.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(streamed.SurpriseImage.convertToFormat(QImage::Format_RGB32),
+                  whole.SurpriseImage.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(streamed.Sounds, whole.Sounds);
+        // One byte short of the last row is damage in either reading.
+        if (!c.Wanted.SurpriseBytes.isEmpty()) {
+            SurpriseSpec shorter = c.Wanted;
+            shorter.SurpriseBytes.chop(1);
+            EXPECT_THROW(ReadAsTheEngineDoes(Build(shorter)), DamagedSurprise);
+        }
+    }
+}
+
+TEST_F(SurpriseLoaderTest, StreamedReadingRefusesTheSameDamage) {
+    for (const DamageCase& c : DamageCases()) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Build(c.Wanted(), QStringLiteral("case.exe"));
+        QByteArray file = ReadFile(path);
+        c.Change(file);
+        WriteFile(path, file);
+        EXPECT_THROW(ReadAsTheEngineDoes(path), DamagedSurprise);
+    }
+    EXPECT_THROW(SurpriseFileReader(Dir.filePath(QStringLiteral("missing.exe"))), DamagedSurprise);
 }
 
 TEST_F(SurpriseLoaderTest, AnEntryOver64MiBIsRefused) {

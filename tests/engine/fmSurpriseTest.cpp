@@ -263,6 +263,25 @@ TEST_F(SurpriseWindowTest, EscapeLeavesThePromptAndThePacketStaysClosed) {
     EXPECT_EQ(window.CurrentStage(), TfrmSurprise::Stage::Revealed);
 }
 
+TEST_F(SurpriseWindowTest, AnOpeningBeforeTheRestIsReadWaitsForIt) {
+    SurpriseSpec wanted;
+    wanted.Password = QStringLiteral("pw");
+    TfrmSurprise& window = Show(wanted);
+    window.ExpectRest();
+    PromptAnswers right = Answers({QStringLiteral("pw")});
+    AnswerPrompt(&right);
+    Click();
+    EXPECT_EQ(window.CurrentStage(), TfrmSurprise::Stage::Packet);
+    Click(); // waiting already: no second prompt
+    EXPECT_EQ(window.CurrentStage(), TfrmSurprise::Stage::Packet);
+    EXPECT_EQ(window.size(), QSize(120, 90));
+
+    window.ReceiveRest(MakePicture(150, 110, qRgb(10, 160, 10), qRgb(0, 0, 0)), {}, {});
+    EXPECT_EQ(window.CurrentStage(), TfrmSurprise::Stage::Revealed);
+    EXPECT_EQ(window.size(), QSize(150, 110));
+    EXPECT_EQ(PixelShown({75, 55}), qRgb(10, 160, 10));
+}
+
 struct SoundCase {
     const char* Name;
     const char* Packet;

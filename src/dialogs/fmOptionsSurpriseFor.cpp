@@ -1,0 +1,46 @@
+// The options dialog's choice of whom surprises are made for.
+#include "dialogs/fmOptions.h"
+
+#include "core/gRegistry.h"
+#include "core/gVars.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+const QString kWindows = QStringLiteral("Windows");
+
+} // namespace
+
+void TfrmOptions::CreateSurpriseFor() {
+    lblSurpriseFor = new QLabel(QStringLiteral("Make surprises for"), tbGeneral);
+    lblSurpriseFor->move(36, 120);
+    lblSurpriseFor->adjustSize();
+    rbWindowsPC = new QRadioButton(QStringLiteral("Windows PC"), tbGeneral);
+    rbWindowsPC->move(36, 138);
+    rbWindowsPC->adjustSize();
+    rbLinuxPC = new QRadioButton(QStringLiteral("Linux PC"), tbGeneral);
+    rbLinuxPC->move(36, 158);
+    rbLinuxPC->adjustSize();
+    rbLinuxPC->setChecked(true);
+    setTabOrder(chkNormalOrCompressed, rbWindowsPC);
+    setTabOrder(rbWindowsPC, rbLinuxPC);
+    setTabOrder(rbLinuxPC, btnOk);
+}
+
+void TfrmOptions::ReadSurpriseFor() {
+    const bool windows = ReadSetting(kSettingsKey, SurpriseForValue()) == kWindows;
+    (windows ? rbWindowsPC : rbLinuxPC)->setChecked(true);
+}
+
+void TfrmOptions::WriteSurpriseFor() {
+    // The default, this system, is stored by removing the value.
+    if (rbWindowsPC->isChecked())
+        WriteSetting(kSettingsKey, SurpriseForValue(), kWindows);
+    else
+        DeleteSetting(kSettingsKey, SurpriseForValue());
+}

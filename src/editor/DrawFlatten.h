@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class DrawDocument;
+
+// The picture that Save & Close writes: the layers' extent (GetSize) filled
+// with opaque magenta, each layer drawn bottom to top into its rounded
+// rectangle, stretched nearest-neighbour and blended by its alpha, clipped.
+// Format_RGB32. Throws FileError when the extent is too large to hold.
+QImage FlattenLayers(const DrawDocument& document);
+
+// Clears the selection, flattens, and writes the picture as a 24-bit BMP at
+// path, replacing any file there only once the new one is complete. Throws
+// FileError.
+void FlatAndSave(DrawDocument& document, const QString& path);

@@ -1,0 +1,375 @@
+#include "editor/fmDrawFont.h"
+
+#include "Artwork.h"
+#include "widgets/ChooseColour.h"
+#include "core/gVars.h"
+#include "editor/FontImport.h"
+#include "library/ImportDialog.h"
+#include "widgets/gWidgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TColorShape::TColorShape(QWidget* parent) : QFrame(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(31, 18);
+}
+
+void TColorShape::SetColor(quint32 color) {
+    FColor = color;
+    update();
+}
+
+void TColorShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), DesignColour(FColor));
+    painter.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(Qt::gray));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TColorShape::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        emit MouseUp();
+}
+
+TFontPanel::TFontPanel(QWidget* parent) : QLabel(parent) {
+    setAcceptDrops(true);
+    setAlignment(Qt::AlignCenter);
+    FillBackground(this, StripColour());
+    SetTextColour(this, StripTextColour());
+}
+
+void TFontPanel::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFontPanel::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedLocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit FilesDropped(files);
+}
+
+TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmDrawFont"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    FillBackground(this, Qt::white);
+
+    ActImportFont = new QAction(QStringLiteral("Import Font"), this);
+    ActImportFont->setToolTip(QStringLiteral("Import Font"));
+    Cancel1 = new QAction(QStringLiteral("Cancel"), this);
+    mnuMain = new QMenuBar(this);
+    QMenu* file = mnuMain->addMenu(QStringLiteral("File"));
+    file->addAction(ActImportFont);
+    file->setDefaultAction(ActImportFont);
+    file->addSeparator();
+    file->addAction(Cancel1);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(306, 363);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(mnuMain);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    pnlTitle = Strip(client, QRect(0, 0, 306, 25));
+    lblTitle = StripTitle(pnlTitle, QStringLiteral("Add text"), QPoint(6, 3));
+    btnImportFont =
+        FlatButton(pnlTitle, ActImportFont, QStringLiteral("btn-import"), QSize(25, 25));
+    btnImportFont->setGeometry(281, 0, 25, 25);
+
+    Caption(client, QStringLiteral("Text"), 8, 32);
+    memText = new QTextEdit(client);
+    memText->setAcceptRichText(false);
+    memText->setGeometry(8, 48, 209, 81);
+
+    rgAlignement = new QGroupBox(QStringLiteral("Alignment"), client);
+    rgAlignement->setGeometry(225, 40, 73, 89);
+    rgAlignementButtons = new QButtonGroup(rgAlignement);
+    const QString alignments[] = {QStringLiteral("Left"), QStringLiteral("Center"),
+                                  QStringLiteral("Right")};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QRadioButton(alignments[i], rgAlignement);
+        button->move(8, 18 + 22 * i);
+        button->adjustSize();
+        rgAlignementButtons->addButton(button, i);
+    }
+    rgAlignementButtons->button(0)->setChecked(true);
+
+    btnFont = new QPushButton(QStringLiteral("Font..."), client);
+    btnFont->setGeometry(8, 141, 60, 25);
+    pnlFont = new TFontPanel(client);
+    pnlFont->setGeometry(72, 141, 232 - 6, 25);
+
+    Caption(client, QStringLiteral("Paragraph Line"), 8, 182);
+    edtParagraphLine = new QSpinBox(client);
+    edtParagraphLine->setRange(kMinParagraphLine, kMaxParagraphLine);
+    edtParagraphLine->setValue(100);
+    edtParagraphLine->setGeometry(112, 178, 64, 22);
+
+    Caption(client, QStringLiteral("Font Color"), 190, 182);
+    shpFontColor = new TColorShape(client);
+    shpFontColor->move(267, 180);
+    shpFontColor->SetColor(0xFFFFFF);
+
+    chkOutline = new QCheckBox(QStringLiteral("Outline"), client);
+    chkOutline->move(8, 214);
+    chkOutline->adjustSize();
+    chkOutline->setChecked(true);
+
+    Caption(client, QStringLiteral("Outline Size"), 8, 246);
+    edtOutlineThick = new QSpinBox(client);
+    edtOutlineThick->setRange(kMinOutlineThick, kMaxOutlineThick);
+    edtOutlineThick->setValue(2);
+    edtOutlineThick->setGeometry(112, 242, 64, 22);
+
+    Caption(client, QStringLiteral("Outline Color"), 190, 246);
+    shpOutLineColor = new TColorShape(client);
+    shpOutLineColor->move(267, 244);
+    shpOutLineColor->SetColor(0);
+    SetTextColour(shpOutLineColor, Qt::gray);
+
+    pnlButtons = Strip(client, QRect(0, 363 - 34, 306, 34));
+    btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
+    btnOk->setGeometry(148, 5, 75, 24);
+    btnOk->setEnabled(false);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), pnlButtons);
+    btnCancel->setGeometry(227, 5, 75, 24);
+
+    setTabOrder(memText, rgAlignementButtons->button(0));
+    setTabOrder(rgAlignementButtons->button(0), btnFont);
+    setTabOrder(btnFont, edtParagraphLine);
+    setTabOrder(edtParagraphLine, chkOutline);
+    setTabOrder(chkOutline, edtOutlineThick);
+    setTabOrder(edtOutlineThick, btnOk);
+    setTabOrder(btnOk, btnCancel);
+
+    connect(memText, &QTextEdit::textChanged, this, &TfrmDrawFont::memTextChange);
+    connect(rgAlignementButtons, &QButtonGroup::idClicked, this, &TfrmDrawFont::rgAlignementClick);
+    connect(chkOutline, &QCheckBox::toggled, this, &TfrmDrawFont::chkOutlineClick);
+    connect(btnFont, &QPushButton::clicked, this, &TfrmDrawFont::btnFontClick);
+    for (TColorShape* shape : {shpFontColor, shpOutLineColor})
+        connect(shape, &TColorShape::MouseUp, this, [this, shape] { ColorShapeMouseUp(shape); });
+    connect(ActImportFont, &QAction::triggered, this, &TfrmDrawFont::ActImportFontExecute);
+    connect(Cancel1, &QAction::triggered, this, [this] { done(2); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(pnlFont, &TFontPanel::FilesDropped, this, &TfrmDrawFont::DropFileTargetFontDrop);
+
+    FormCreate();
+}
+
+void TfrmDrawFont::FormCreate() {
+    setWindowTitle(QStringLiteral("Zorvane"));
+    DrawFontValues values;
+    ApplyValues(values);
+    const QString failure = LoadChanges(values, IsFontRegistered);
+    // What was read before a value that is no number stays applied.
+    ApplyValues(values);
+    if (!failure.isEmpty()) {
+        QMessageBox::critical(parentWidget(), QStringLiteral("Zorvane"), failure);
+        return;
+    }
+    SetFontToPanel(FFont);
+    memText->selectAll();
+}
+
+void TfrmDrawFont::ApplyValues(const DrawFontValues& values) {
+    memText->setPlainText(values.Text);
+    if (QAbstractButton* button = rgAlignementButtons->button(values.Align)) {
+        button->setChecked(true);
+        rgAlignementClick();
+    }
+    shpFontColor->SetColor(values.FontColor);
+    edtParagraphLine->setValue(values.ParagraphLine);
+    chkOutline->setChecked(values.Outline);
+    chkOutlineClick();
+    shpOutLineColor->SetColor(values.OutColor);
+    edtOutlineThick->setValue(values.OutThick);
+    FFont = QFont(values.FontName);
+    FFont.setPointSize(values.FontSize);
+    FFont.setBold(values.Bold);
+    FFont.setItalic(values.Italic);
+    FFont.setUnderline(values.Underline);
+    FFont.setStrikeOut(values.StrikeOut);
+    FFont.setFixedPitch(values.Pitch == 2);
+    FPitch = values.Pitch;
+}
+
+DrawFontValues TfrmDrawFont::Values() const {
+    DrawFontValues values;
+    values.Text = memText->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    values.Align = rgAlignementButtons->checkedId();
+    values.FontColor = shpFontColor->Color();
+    values.ParagraphLine = edtParagraphLine->value();
+    values.Outline = chkOutline->isChecked();
+    values.OutColor = shpOutLineColor->Color();
+    values.OutThick = edtOutlineThick->value();
+    values.FontName = FFont.family();
+    values.FontSize = FFont.pointSize();
+    values.Bold = FFont.bold();
+    values.Italic = FFont.italic();
+    values.Underline = FFont.underline();
+    values.StrikeOut = FFont.strikeOut();
+    values.Pitch = FPitch;
+    return values;
+}
+
+TextSettings TfrmDrawFont::Settings() const {
+    TextSettings settings;
+    const QString text = memText->toPlainText();
+    if (!text.isEmpty())
+        settings.Lines = text.split(QLatin1Char('\n'));
+    settings.Font = FFont;
+    settings.FontColor = DesignColour(shpFontColor->Color());
+    settings.Outline = chkOutline->isChecked();
+    settings.OutlineColor = DesignColour(shpOutLineColor->Color());
+    settings.OutlineThick = edtOutlineThick->value();
+    settings.ParagraphLine = edtParagraphLine->value();
+    settings.Alignment = rgAlignementButtons->checkedId();
+    return settings;
+}
+
+void TfrmDrawFont::memTextChange() {
+    if (FTrimming)
+        return;
+    // Blank first lines go at once, so the text always starts with a word.
+    const QString text = memText->toPlainText();
+    qsizetype cut = 0;
+    while (cut < text.size()) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), cut);
+        const qsizetype lineEnd = end < 0 ? text.size() : end;
+        if (!text.mid(cut, lineEnd - cut).trimmed().isEmpty())
+            break;
+        cut = end < 0 ? text.size() : end + 1;
+    }
+    if (cut > 0) {
+        FTrimming = true;
+        QTextCursor cursor(memText->document());
+        cursor.setPosition(0);
+        cursor.setPosition(int(cut), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        FTrimming = false;
+    }
+    btnOk->setEnabled(!memText->toPlainText().isEmpty());
+}
+
+void TfrmDrawFont::rgAlignementClick() {
+    static const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const int index = std::max(0, rgAlignementButtons->checkedId());
+    QTextOption option = memText->document()->defaultTextOption();
+    option.setAlignment(alignments[std::min(index, 2)]);
+    memText->document()->setDefaultTextOption(option);
+}
+
+void TfrmDrawFont::chkOutlineClick() {
+    const bool on = chkOutline->isChecked();
+    edtOutlineThick->setEnabled(on);
+    shpOutLineColor->setEnabled(on);
+}
+
+void TfrmDrawFont::btnFontClick() {
+    QFontDialog dialog(FFont, this);
+    dialog.setObjectName(QStringLiteral("fdText"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // No effects: underline and strike-out stay as they were.
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (group->findChild<QCheckBox*>())
+            group->hide();
+    QApplication::processEvents();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::processEvents();
+    QFont chosen = dialog.selectedFont();
+    chosen.setUnderline(FFont.underline());
+    chosen.setStrikeOut(FFont.strikeOut());
+    if (chosen.pointSize() > kMaxFontSize)
+        chosen.setPointSize(kMaxFontSize);
+    FFont = chosen;
+    FPitch = QFontInfo(chosen).fixedPitch() ? 2 : 1;
+    SetFontToPanel(FFont);
+}
+
+void TfrmDrawFont::SetFontToPanel(const QFont& font) {
+    QFont panelFont = pnlFont->font();
+    if (IsFontRegistered(font.family())) {
+        panelFont.setFamily(font.family());
+        pnlFont->setText(font.family() + QLatin1Char(' ') + QString::number(font.pointSize()));
+    }
+    panelFont.setPointSize(10);
+    pnlFont->setFont(panelFont);
+    SetTextColour(pnlFont, StripTextColour());
+}
+
+void TfrmDrawFont::ColorShapeMouseUp(TColorShape* shape) {
+    quint32 colour = shape->Color();
+    if (ChooseColour(this, colour))
+        shape->SetColor(colour);
+}
+
+void TfrmDrawFont::ActImportFontExecute() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("ttf"));
+    SetImportFilter(dialog, QStringLiteral("TrueType Font (*.ttf)|*.ttf"));
+    if (ExecuteImportDialog(dialog))
+        DropFont(dialog.selectedFiles().value(0));
+}
+
+void TfrmDrawFont::DropFont(const QString& path) {
+    const DropFontResult result = ::DropFont(path, appFolders().FontsFolder);
+    if (!result.Select)
+        return;
+    FFont.setFamily(result.Family);
+    SetFontToPanel(FFont);
+}
+
+void TfrmDrawFont::DropFileTargetFontDrop(const QStringList& files) {
+    const QString path = DroppedFontFile(files);
+    if (!path.isEmpty())
+        DropFont(path);
+}
+
+void TfrmDrawFont::done(int result) {
+    SaveChanges(Values());
+    QDialog::done(result == 1 ? 1 : 2);
+}

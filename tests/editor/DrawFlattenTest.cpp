@@ -1,0 +1,156 @@
+#include "editor/DrawFlatten.h"
+
+#include "build/PictureChecks.h"
+#include "editor/DrawDocument.h"
+
+#include "DrawFixtures.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using drawtest::Filled;
+using drawtest::Numbered;
+
+namespace {
+
+constexpr QRgb kMagenta = 0xFFFF00FFu;
+
+void Place(DrawDocument& doc, const QImage& bitmap, const LayerLocation& location) {
+    ASSERT_TRUE(doc.AddReadyLayer(bitmap, location, 0, QStringLiteral("Add Text")));
+}
+
+// Python reads the file, not our code.
+QJsonObject ReadBack(const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral(ZORVANE_SOURCE_DIR "/tests/editor/bmpread.py"), path});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+TEST(DrawFlatten, TwoLayersFillTheirBoundingBoxOverMagenta) {
+    DrawDocument doc;
+    Place(doc, Filled(400, 300, qRgb(10, 20, 30)), {-200, -150, 200, 150});
+    Place(doc, Filled(100, 100, qRgb(200, 100, 0)), {150, 100, 250, 200});
+    const QImage flat = FlattenLayers(doc);
+    ASSERT_EQ(flat.size(), QSize(450, 350));
+    EXPECT_EQ(flat.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(flat.pixel(399, 249), qRgb(10, 20, 30));
+    EXPECT_EQ(flat.pixel(349, 299), qRgb(10, 20, 30));
+    EXPECT_EQ(flat.pixel(349, 249), qRgb(10, 20, 30));
+    EXPECT_EQ(flat.pixel(350, 250), qRgb(200, 100, 0)); // the second layer on top
+    EXPECT_EQ(flat.pixel(449, 349), qRgb(200, 100, 0));
+    EXPECT_EQ(flat.pixel(449, 0), kMagenta);
+    EXPECT_EQ(flat.pixel(0, 349), kMagenta);
+    EXPECT_EQ(flat.pixel(400, 249), kMagenta);
+}
+
+TEST(DrawFlatten, RoundedLocationsStartTheLayerAtTheFirstPixel) {
+    DrawDocument doc;
+    const QImage picture = Numbered(200, 100);
+    Place(doc, picture, {100.4f, 50, 300.4f, 150});
+    EXPECT_EQ(FlattenLayers(doc), picture.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(DrawFlatten, StretchingRepeatsEachPixelWithoutSmoothing) {
+    struct Case {
+        const char* What;
+        QSize Bitmap;
+        LayerLocation Location;
+        std::function<QPoint(int x, int y)> Source; // of the flattened pixel (x, y)
+    };
+    const std::vector<Case> cases = {
+        {"twice the size", {3, 2}, {0, 0, 6, 4}, [](int x, int y) { return QPoint(x / 2, y / 2); }},
+        {"half the size",
+         {4, 4},
+         {0, 0, 2, 2},
+         [](int x, int y) { return QPoint(2 * x + 1, 2 * y + 1); }},
+        {"three times across", {2, 1}, {0, 0, 6, 1}, [](int x, int) { return QPoint(x / 3, 0); }},
+    };
+    for (const Case& c : cases) {
+        DrawDocument doc;
+        const QImage bitmap = Numbered(c.Bitmap.width(), c.Bitmap.height());
+        Place(doc, bitmap, c.Location);
+        const QImage flat = FlattenLayers(doc);
+        for (int y = 0; y < flat.height(); ++y)
+            for (int x = 0; x < flat.width(); ++x)
+                EXPECT_EQ(flat.pixel(x, y), bitmap.pixel(c.Source(x, y)))
+                    << c.What << " at " << x << "," << y;
+    }
+}
+
+TEST(DrawFlatten, AlphaBlendsChannelByChannel) {
+    DrawDocument doc;
+    QImage bottom = Filled(3, 1, qRgb(0, 0, 0));
+    QImage top(3, 1, QImage::Format_ARGB32);
+    top.setPixel(0, 0, qRgba(100, 50, 0, 0));     // keyed: what lies below shows
+    top.setPixel(1, 0, qRgba(100, 50, 0, 128));   // over black
+    top.setPixel(2, 0, qRgba(100, 50, 250, 255)); // opaque
+    QImage alone(2, 1, QImage::Format_ARGB32);
+    alone.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    alone.setPixel(1, 0, qRgba(10, 200, 30, 128));
+    Place(doc, bottom, {0, 0, 3, 1});
+    Place(doc, top, {0, 0, 3, 1});
+    Place(doc, alone, {0, 1, 2, 2});
+    const QImage flat = FlattenLayers(doc);
+    EXPECT_EQ(flat.pixel(0, 0), qRgb(0, 0, 0));
+    // 100 x 128 / 255 = 50.2, 50 x 128 / 255 = 25.1
+    EXPECT_EQ(flat.pixel(1, 0), qRgb(50, 25, 0));
+    EXPECT_EQ(flat.pixel(2, 0), qRgb(100, 50, 250));
+    EXPECT_EQ(flat.pixel(0, 1), kMagenta);
+    // Over magenta: (10 x 128 + 255 x 127) / 255 = 132.0, 200 x 128 / 255 = 100.4,
+    // (30 x 128 + 255 x 127) / 255 = 142.06
+    EXPECT_EQ(flat.pixel(1, 1), qRgb(132, 100, 142));
+    EXPECT_EQ(flat.pixel(2, 1), kMagenta);
+}
+
+TEST(DrawFlatten, SavesA24BitBmpThatAnotherReaderReads) {
+    QTemporaryDir dir;
+    DrawDocument doc;
+    QImage picture = Numbered(5, 3);
+    picture.setPixel(4, 0, qRgba(255, 255, 255, 0));
+    Place(doc, picture, {-2, 0, 3, 3});
+    Place(doc, Filled(1, 1, qRgb(1, 2, 3)), {3, 2, 4, 3});
+    const QString path = dir.filePath(QStringLiteral("saved.bmp"));
+    FlatAndSave(doc, path);
+    EXPECT_EQ(doc.SelectionId(), 0);
+    EXPECT_TRUE(doc.HasFrame());
+
+    const QJsonObject read = ReadBack(path);
+    ASSERT_FALSE(read.contains(QStringLiteral("error")))
+        << read.value(QStringLiteral("error")).toString().toStdString();
+    ASSERT_EQ(read.value(QStringLiteral("width")).toInt(), 6);
+    ASSERT_EQ(read.value(QStringLiteral("height")).toInt(), 3);
+    const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
+    const auto at = [&](int x, int y) { return rows[y].toArray()[x].toString(); };
+    EXPECT_EQ(at(0, 0), QStringLiteral("000007"));
+    EXPECT_EQ(at(3, 0), QStringLiteral("030007"));
+    EXPECT_EQ(at(4, 0), QStringLiteral("ff00ff")); // the keyed pixel lets magenta through
+    EXPECT_EQ(at(0, 2), QStringLiteral("000207"));
+    EXPECT_EQ(at(5, 0), QStringLiteral("ff00ff"));
+    EXPECT_EQ(at(5, 2), QStringLiteral("010203"));
+}
+
+TEST(DrawFlatten, AFailedWriteLeavesNoFileBehind) {
+    QTemporaryDir dir;
+    DrawDocument doc;
+    Place(doc, Numbered(4, 4), {0, 0, 4, 4});
+    const QString path = dir.filePath(QStringLiteral("missing/saved.bmp"));
+    EXPECT_THROW(FlatAndSave(doc, path), FileError);
+    EXPECT_FALSE(QFile::exists(path));
+
+    // A picture too large to hold is refused before anything is written.
+    DrawDocument huge;
+    Place(huge, Numbered(2, 2), {0, 0, 2, 2});
+    Place(huge, Numbered(2, 2), {90000, 90000, 90002, 90002});
+    EXPECT_THROW(FlatAndSave(huge, dir.filePath(QStringLiteral("huge.bmp"))), FileError);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}

@@ -1,0 +1,489 @@
+#include "editor/fmDraw.h"
+
+#include "dialogs/fmMsg.h"
+#include "editor/DrawRules.h"
+#include "editor/DrawView.h"
+#include "editor/fmDrawFont.h"
+#include "support/TestSupport.h"
+
+#include "DrawFixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using drawtest::Filled;
+using drawtest::Numbered;
+using testsupport::AnswerNextMessageBox;
+using testsupport::AnswerNextModal;
+using testsupport::TestHome;
+
+namespace {
+
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+// The editor's window on a picture of its own, shown but not modal, so that
+// the test sends its events while it is open.
+class Editor {
+public:
+    explicit Editor(const QImage& picture = Picture()) {
+        const QString path = Dir.filePath(QStringLiteral("picture.png"));
+        if (!picture.save(path))
+            qFatal("cannot write the picture");
+        Window = std::make_unique<TfrmDraw>();
+        Window->FormCreate(path);
+        Window->show();
+        Window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(Window.get()))
+            qFatal("the editor did not show");
+    }
+
+    // A 400 x 300 picture on a white background with a red block.
+    static QImage Picture() {
+        QImage image = Filled(400, 300, qRgb(255, 255, 255));
+        for (int y = 100; y < 200; ++y)
+            for (int x = 100; x < 300; ++x)
+                image.setPixel(x, y, qRgb(200, 0, 0));
+        return image;
+    }
+
+    DrawDocument& Doc() { return Window->Doc; }
+    QWidget* Viewport() { return Window->ImgView->viewport(); }
+    QPoint At(float x, float y) { return Window->ImgView->DocToView(QPointF(x, y)).toPoint(); }
+
+    // Mouse events as the view receives them, modifiers included.
+    void Mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent event(type, pos, Viewport()->mapToGlobal(pos), button, buttons, modifiers);
+        QApplication::sendEvent(Viewport(), &event);
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+        Mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, modifiers);
+        Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        Mouse(QEvent::MouseButtonPress, at, button, button);
+        Mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Window->ImgView, key, modifiers);
+    }
+    // A second layer of 40 x 20 on top, selected, as a paste makes it.
+    int AddLayer() {
+        Doc().AddPicture(Numbered(40, 20), QStringLiteral("Paste"));
+        return Doc().SelectionId();
+    }
+    LayerLocation Location(int id) { return Doc().FindLayer(id)->Location; }
+    int Base() { return Doc().Layers().front().Id; }
+
+    TestHome Home;
+    QTemporaryDir Dir;
+    std::unique_ptr<TfrmDraw> Window;
+};
+
+} // namespace
+
+TEST(DrawWindow, LaysOutTheStripToolbarAndMenusAsDesigned) {
+    Editor editor;
+    TfrmDraw& w = *editor.Window;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zorvane"));
+    EXPECT_EQ(w.width(), TfrmDraw::kClientWidth);
+    EXPECT_EQ(w.height() - w.MainMenu->height(), TfrmDraw::kClientHeight);
+    EXPECT_GE(w.minimumWidth(), TfrmDraw::kClientWidth);
+
+    // The toolbar, left to right.
+    QList<QToolButton*> buttons = w.findChildren<QToolButton*>();
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                 [](QToolButton* b) { return !b->defaultAction(); }),
+                  buttons.end());
+    std::sort(buttons.begin(), buttons.end(),
+              [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+    QStringList hints;
+    for (QToolButton* b : buttons) {
+        hints << b->defaultAction()->toolTip();
+        EXPECT_EQ(b->height(), TfrmDraw::kStripHeight);
+        EXPECT_EQ(b->iconSize(), QSize(40, 40));
+    }
+    EXPECT_EQ(hints, QStringList({"Zoom 100%", "Add Clipart, Picture...", "Add Text...",
+                                  "Up One Level", "Down One Level", "Delete", "Flip Horizontally",
+                                  "Flip Vertically", "Rotate 90°", "Save & Close"}));
+    EXPECT_EQ(buttons.last()->x() - buttons.at(buttons.size() - 2)->geometry().right() - 1, 42);
+    EXPECT_EQ(w.btnChangeView->menu(), w.popZoom);
+
+    EXPECT_EQ(Captions(w.mnLayers), QStringList({"Undo", "Redo", "-", "Add Clipart, Picture...",
+                                                 "Add Text...", "-", "Cut", "Copy", "Paste", "-",
+                                                 "Delete", "-", "Save && Close", "-", "Close"}));
+    EXPECT_EQ(w.mnLayers->defaultAction(), w.ActAddClipArtPicture);
+    EXPECT_EQ(Captions(w.mnZoom), QStringList({"Zoom 25%", "Zoom 50%", "Zoom 75%", "-", "Zoom 100%",
+                                               "-", "Zoom 200%", "Zoom 400%", "Zoom 800%"}));
+    EXPECT_EQ(
+        Captions(w.mnSelection),
+        QStringList({"Order", "-", "Flip Horizontally", "Flip Vertically", "-", "Rotate 90°",
+                     "Rotate 180°", "Rotate 270°", "-", "Reset Size", "Transparent Color   "}));
+    EXPECT_EQ(w.mnSelection->defaultAction(), w.ActResetSize);
+    EXPECT_FALSE(w.mnPrint->menuAction()->isVisible());
+    EXPECT_EQ(Captions(w.popMenu), QStringList({"Undo",
+                                                "Redo",
+                                                "-",
+                                                "Add Clipart, Picture...",
+                                                "Add Text...",
+                                                "-",
+                                                "Cut",
+                                                "Copy",
+                                                "Paste",
+                                                "-",
+                                                "Delete",
+                                                "-",
+                                                "View",
+                                                "-",
+                                                "Order",
+                                                "-",
+                                                "Flip Horizontally",
+                                                "Flip Vertically",
+                                                "-",
+                                                "Rotate 90°",
+                                                "Rotate 180°",
+                                                "Rotate 270°",
+                                                "-",
+                                                "Reset Size",
+                                                "Transparent Color"}));
+    EXPECT_EQ(w.ActResetTransparency->toolTip(), QStringLiteral("Reset Transparency"));
+    EXPECT_EQ(w.ActZoomIn->toolTip(), QStringLiteral("Zoom In"));
+}
+
+TEST(DrawWindow, OpensThePictureAroundTheCanvasCentreOverTheCheckerboard) {
+    Editor editor;
+    const DrawLayer& base = editor.Doc().Layers().front();
+    EXPECT_EQ(base.Location, (LayerLocation{-198, -148, 202, 152}));
+    EXPECT_EQ(editor.Doc().LayerCount(), 2);
+    EXPECT_FALSE(editor.Window->ActSave->isEnabled());
+    EXPECT_FALSE(editor.Window->ActDelete->isEnabled());
+    EXPECT_FALSE(editor.Window->ActCutToClipBoard->isEnabled());
+
+    // What the user sees: the checkerboard fixed to the viewport, white keyed
+    // out, the red block opaque, centred.
+    const QImage shown = editor.Viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(176, 176, 176));
+    EXPECT_EQ(shown.pixel(8, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(8, 8), qRgb(176, 176, 176));
+    const QPoint red = editor.At(2, 2);
+    EXPECT_LE(std::abs(red.x() - shown.width() / 2), 2);
+    EXPECT_LE(std::abs(red.y() - shown.height() / 2), 2);
+    EXPECT_EQ(shown.pixel(red), qRgb(200, 0, 0));
+    const QPoint keyed = editor.At(-150, -100) / 8 * 8 + QPoint(1, 1); // a grey square's corner
+    EXPECT_EQ(shown.pixel(keyed),
+              (keyed.x() / 8 + keyed.y() / 8) % 2 ? qRgb(255, 255, 255) : qRgb(176, 176, 176));
+}
+
+TEST(DrawWindow, ThePointerSelectsMovesAndResizes) {
+    Editor editor;
+    const int base = editor.Base();
+    const int layer = editor.AddLayer(); // (-18, -8, 22, 12)
+    ASSERT_EQ(editor.Location(layer), (LayerLocation{-18, -8, 22, 12}));
+
+    // A press on the base layer beside the added one selects it and takes
+    // its colour; a press beside every layer clears the selection.
+    editor.Click(editor.At(-100, -100));
+    EXPECT_EQ(editor.Doc().SelectionId(), base);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0xFFFFFFu);
+    EXPECT_FALSE(editor.Window->ActFlipHorizontally->isEnabled() == false);
+    editor.Click(editor.At(300, 0));
+    EXPECT_EQ(editor.Doc().SelectionId(), 0);
+    EXPECT_FALSE(editor.Window->ActFlipHorizontally->isEnabled());
+
+    // Move: the layer under the pointer is selected and follows it at once.
+    editor.Drag(editor.At(0, 0), editor.At(30, 10));
+    EXPECT_EQ(editor.Doc().SelectionId(), layer);
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{12, 2, 52, 22}));
+
+    // Resize by the bottom-right corner, then by the left side.
+    editor.Drag(editor.At(52, 22), editor.At(62, 42));
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{12, 2, 62, 42}));
+    editor.Drag(editor.At(12, 22) + QPoint(-3, 2), editor.At(2, 22) + QPoint(-3, 2));
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{2, 2, 62, 42}));
+
+    // Ctrl: symmetric about the centre (32, 22).
+    editor.Drag(editor.At(62, 22), editor.At(72, 22), Qt::ControlModifier);
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{-8, 2, 72, 42}));
+    // Ctrl and far past the other side: never below 4 x 4.
+    editor.Drag(editor.At(72, 42), editor.At(-200, -200), Qt::ControlModifier);
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{30, 20, 34, 24}));
+    // Without Ctrl the frame stops one unit short of the other side.
+    editor.Drag(editor.At(34, 22), editor.At(0, 22));
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{30, 20, 31, 24}));
+
+    // Each drag is one step, and none of them is a change.
+    EXPECT_EQ(editor.Doc().UndoStack().count(), 1 + 6);
+    EXPECT_EQ(editor.Doc().UndoStack().undoText(), QStringLiteral("Resize"));
+    editor.Doc().MarkUnchanged();
+    editor.Drag(editor.At(30.5f, 22), editor.At(40, 30));
+    EXPECT_TRUE(editor.Doc().Unchanged());
+    EXPECT_FALSE(editor.Window->ActSave->isEnabled());
+}
+
+TEST(DrawWindow, ReleasingWarnsWhileTheLayersSpreadTooFar) {
+    Editor editor;
+    const int layer = editor.AddLayer();
+    // Base from -198 to 202; the layer's right edge to 2802.7: 3000.7 wide.
+    editor.Doc().PreviewLocation(layer, {2762.7f, -8, 2802.7f, 12});
+    QString seen;
+    AnswerNextMessageBox(QStringLiteral("OK"), &seen);
+    editor.Click(editor.At(0, 0));
+    EXPECT_EQ(seen, WidthWarningText());
+
+    editor.Doc().PreviewLocation(layer, {-18, -8, 22, 2802});
+    seen.clear();
+    AnswerNextMessageBox(QStringLiteral("OK"), &seen);
+    editor.Click(editor.At(0, 0));
+    EXPECT_EQ(seen, HeightWarningText());
+}
+
+TEST(DrawWindow, TheWheelZoomsAndKeepsTheCanvasCentred) {
+    Editor editor;
+    QWheelEvent up(QPointF(50, 50), editor.Viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                   QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(editor.Viewport(), &up);
+    EXPECT_FLOAT_EQ(editor.Doc().Scale(), 1.0f / 1.1f);
+    QWheelEvent down(QPointF(50, 50), editor.Viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                     QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(editor.Viewport(), &down);
+    EXPECT_FLOAT_EQ(editor.Doc().Scale(), ZoomedOut(ZoomedOut(1.0f / 1.1f)));
+    editor.Window->ActZoom[6]->trigger();
+    EXPECT_EQ(editor.Doc().Scale(), 8.0f);
+    const QPointF centre = editor.Window->ImgView->DocToView(QPointF(2, 2));
+    EXPECT_LE(std::abs(centre.x() - editor.Viewport()->width() / 2.0), 1.0);
+    EXPECT_TRUE(editor.Doc().Unchanged());
+}
+
+// The keyboard table: each row on a window with the base layer and two more,
+// the middle one selected, so that every command is available.
+TEST(DrawWindow, KeysRunTheirCommandsOnRelease) {
+    struct Case {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QAction* TfrmDraw::*Expected; // nullptr: nothing
+        const char* Answer;           // the button that answers a box it opens
+    };
+    const Case cases[] = {
+        {Qt::Key_Home, Qt::ControlModifier, nullptr, nullptr}, // the zoom preset: below
+        {Qt::Key_Delete, Qt::ShiftModifier, &TfrmDraw::ActDelete, "No"},
+        {Qt::Key_Delete, Qt::NoModifier, &TfrmDraw::ActDelete, "No"},
+        {Qt::Key_PageUp, Qt::AltModifier, &TfrmDraw::ActBringToFront, nullptr},
+        {Qt::Key_PageDown, Qt::NoModifier, &TfrmDraw::ActSendToBack, nullptr},
+        {Qt::Key_Plus, Qt::KeypadModifier, &TfrmDraw::ActZoomOut, nullptr},
+        {Qt::Key_Minus, Qt::KeypadModifier, &TfrmDraw::ActZoomIn, nullptr},
+        {Qt::Key_Plus, Qt::NoModifier, nullptr, nullptr},
+        {Qt::Key_Minus, Qt::ShiftModifier, nullptr, nullptr},
+        {Qt::Key_Up, Qt::ControlModifier, &TfrmDraw::ActUpOneLevel, nullptr},
+        {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, &TfrmDraw::ActDownOneLevel,
+         nullptr},
+        {Qt::Key_Up, Qt::NoModifier, nullptr, nullptr},
+        {Qt::Key_Down, Qt::ShiftModifier, nullptr, nullptr},
+        {Qt::Key_X, Qt::ControlModifier, &TfrmDraw::ActCutToClipBoard, "No"},
+        {Qt::Key_C, Qt::ControlModifier, &TfrmDraw::ActCopyToClipBoard, nullptr},
+        {Qt::Key_V, Qt::ControlModifier, &TfrmDraw::ActPasteFromClipboard, nullptr},
+        {Qt::Key_X, Qt::NoModifier, nullptr, nullptr},
+        {Qt::Key_C, Qt::AltModifier, nullptr, nullptr},
+        {Qt::Key_Insert, Qt::NoModifier, &TfrmDraw::ActAddClipArtPicture, "Cancel"},
+        {Qt::Key_Return, Qt::NoModifier, &TfrmDraw::ActSave, nullptr},
+    };
+    for (const Case& c : cases) {
+        Editor editor;
+        QGuiApplication::clipboard()->setImage(Numbered(3, 3));
+        editor.AddLayer();
+        const int middle = editor.AddLayer();
+        editor.AddLayer();
+        editor.Doc().SetSelection(editor.Doc().Layers()[1].Id);
+        (void)middle;
+        editor.Window->KeyState();
+        std::vector<std::pair<QAction*, std::unique_ptr<QSignalSpy>>> spies;
+        for (QAction* action : editor.Window->findChildren<QAction*>())
+            spies.emplace_back(action, std::make_unique<QSignalSpy>(action, &QAction::triggered));
+        if (c.Answer)
+            AnswerNextMessageBox(QString::fromLatin1(c.Answer));
+        editor.Key(c.Key, c.Modifiers);
+        QAction* expected = c.Expected ? editor.Window.get()->*c.Expected : nullptr;
+        if (c.Key == Qt::Key_Home)
+            expected = editor.Window->ActZoom[3];
+        for (const auto& [action, spy] : spies)
+            EXPECT_EQ(spy->count(), action == expected ? 1 : 0)
+                << action->toolTip().toStdString() << " after key " << c.Key << " with "
+                << c.Modifiers;
+    }
+}
+
+TEST(DrawWindow, HoldingAKeyDownRepeatsNothing) {
+    Editor editor;
+    editor.Doc().SetScale(2.0f);
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Home, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(editor.Window->ImgView, &repeat);
+    EXPECT_EQ(editor.Doc().Scale(), 2.0f);
+    editor.Key(Qt::Key_Home);
+    EXPECT_EQ(editor.Doc().Scale(), 1.0f);
+}
+
+TEST(DrawWindow, DeleteAsksExceptOnTheBaseLayer) {
+    Editor editor;
+    bool asked = false;
+    AnswerNextModal(
+        [&](QWidget* modal) {
+            asked = true;
+            modal->close();
+        },
+        500);
+    editor.Key(Qt::Key_Delete);
+    QTest::qWait(600);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(editor.Doc().Layers().size(), 1u);
+
+    editor.AddLayer();
+    QString text;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<TfrmMsg*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->lblMsg->text();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Zorvane"));
+        box->btnYes->click();
+    });
+    editor.Key(Qt::Key_Delete);
+    EXPECT_EQ(text, QStringLiteral("Are you sure you want to delete the selected layer?"));
+    EXPECT_EQ(editor.Doc().Layers().size(), 1u);
+    EXPECT_EQ(editor.Doc().SelectionId(), 0);
+    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Delete"));
+}
+
+TEST(DrawWindow, ClosingAChangedPictureAsksAndNoKeepsTheWindow) {
+    Editor editor;
+    // No change: Enter does nothing, Escape closes without asking.
+    editor.Key(Qt::Key_Return);
+    EXPECT_TRUE(editor.Window->isVisible());
+
+    editor.Window->ActRotate180->trigger();
+    EXPECT_TRUE(editor.Window->ActSave->isEnabled());
+    QString seen;
+    AnswerNextMessageBox(QStringLiteral("No"), &seen);
+    editor.Key(Qt::Key_Escape);
+    EXPECT_EQ(seen, QStringLiteral("You will lose your changes!\nDo you want to close anyway?"));
+    EXPECT_TRUE(editor.Window->isVisible());
+
+    // Picking first: Escape only ends it.
+    editor.Window->ActColorToTransparentPick->trigger();
+    EXPECT_TRUE(editor.Window->ColorPicking);
+    editor.Key(Qt::Key_Escape);
+    EXPECT_FALSE(editor.Window->ColorPicking);
+    EXPECT_TRUE(editor.Window->isVisible());
+
+    AnswerNextMessageBox(QStringLiteral("Yes"));
+    editor.Window->close();
+    EXPECT_FALSE(editor.Window->isVisible());
+    EXPECT_EQ(editor.Window->result(), 2);
+}
+
+TEST(DrawWindow, UndoAndRedoFromTheKeysNameTheirStep) {
+    Editor editor;
+    EXPECT_FALSE(editor.Window->ActUndo->isEnabled());
+    editor.Window->ActRotate90->trigger();
+    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Rotate 90°"));
+    EXPECT_FALSE(editor.Doc().Unchanged());
+    editor.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(editor.Doc().Unchanged());
+    EXPECT_FALSE(editor.Window->ActSave->isEnabled());
+    EXPECT_EQ(editor.Window->ActRedo->text(), QStringLiteral("Redo Rotate 90°"));
+    editor.Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(editor.Doc().Unchanged());
+    EXPECT_EQ(editor.Doc().Layers()[0].Bitmap.size(), QSize(300, 400));
+    editor.Key(Qt::Key_Z, Qt::ControlModifier);
+    editor.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor.Doc().Layers()[0].Bitmap.size(), QSize(300, 400));
+    EXPECT_TRUE(editor.Window->ActSave->isEnabled());
+}
+
+TEST(DrawWindow, PickingKeysTheColourUnderThePointer) {
+    Editor editor;
+    editor.Window->ActColorToTransparentPick->trigger();
+    // A right click ends picking and keys nothing.
+    editor.Click(editor.At(2, 2), Qt::RightButton);
+    EXPECT_FALSE(editor.Window->ColorPicking);
+    EXPECT_TRUE(editor.Doc().Unchanged());
+
+    editor.Window->ActColorToTransparentPick->trigger();
+    editor.Click(editor.At(2, 2));
+    EXPECT_FALSE(editor.Window->ColorPicking);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0x0000C8u);
+    EXPECT_EQ(qAlpha(editor.Doc().Layers()[0].Bitmap.pixel(150, 150)), 0);
+    EXPECT_FALSE(editor.Doc().Unchanged());
+}
+
+TEST(DrawWindow, EditPictureSavesABmpOrNothing) {
+    TestHome home;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.png"));
+    ASSERT_TRUE(Editor::Picture().save(source));
+    const QString target = dir.filePath(QStringLiteral("target.bmp"));
+
+    // Close: nothing written.
+    AnswerNextModal([](QWidget* modal) {
+        auto* window = qobject_cast<TfrmDraw*>(modal);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->lblSubTitle->text(), QStringLiteral("Modify packet picture"));
+        window->Close1->trigger();
+    });
+    EXPECT_EQ(EditPicture(QStringLiteral("Modify packet picture"), source, target), 2);
+    EXPECT_FALSE(QFile::exists(target));
+
+    // A change, then Enter: the merged picture, white keyed to magenta.
+    AnswerNextModal([](QWidget* modal) {
+        auto* window = qobject_cast<TfrmDraw*>(modal);
+        ASSERT_NE(window, nullptr);
+        window->ActFlipHorizontally->trigger();
+        QTest::keyClick(window->ImgView, Qt::Key_Return);
+    });
+    EXPECT_EQ(EditPicture(QStringLiteral("Modify surprise picture"), source, target), 1);
+    const QImage saved(target);
+    ASSERT_EQ(saved.size(), QSize(400, 300));
+    EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 0, 255));
+    EXPECT_EQ(saved.pixel(150, 150), qRgb(200, 0, 0));
+}
+
+TEST(DrawWindow, AddTextPutsTheTextLayerAtTheViewCentre) {
+    Editor editor;
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmDrawFont*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->memText->setPlainText(QStringLiteral("Happy"));
+        dialog->btnOk->click();
+    });
+    editor.Window->ActAddText->trigger();
+    ASSERT_EQ(editor.Doc().Layers().size(), 2u);
+    const DrawLayer& text = editor.Doc().Layers().back();
+    EXPECT_EQ(editor.Doc().SelectionId(), text.Id);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0xFF00FFu);
+    EXPECT_FLOAT_EQ(text.Location.Left, float(2 - text.Bitmap.width() / 2));
+    EXPECT_FLOAT_EQ(text.Location.Bottom, float(2 + text.Bitmap.height() / 2));
+    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Add Text"));
+    EXPECT_TRUE(editor.Window->ActSave->isEnabled());
+}
