@@ -445,15 +445,25 @@ SurpriseFileReader::SurpriseFileReader(const QString& path) : Path(path) {
     if (Rec.PacketPicture.isEmpty() || Rec.SurprisePicture.isEmpty())
         Damaged(QStringLiteral("The record names no picture."));
     {
-        // The archive begins right behind the engine, with its first entry.
+        // The check every reader of a surprise makes, on the archive's
+        // directory and local headers only, before anything is inflated.
         QFile file(path);
-        QByteArray first;
-        if (file.open(QIODevice::ReadOnly) && file.seek(Rec.EngineSize))
-            first = file.read(4);
-        for (char& b : first)
-            b = static_cast<char>(static_cast<std::uint8_t>(b) - kArchiveShift);
-        if (first != QByteArray("PK\x03\x04", 4))
-            Damaged(QStringLiteral("The data archive does not start where the record says."));
+        if (!file.open(QIODevice::ReadOnly))
+            Damaged(QStringLiteral("The surprise's own file cannot be read."));
+        const qint64 start = Rec.EngineSize;
+        const auto read = [&file, start](qint64 offset, qint64 length) {
+            QByteArray bytes;
+            if (file.seek(start + offset))
+                bytes = file.read(length);
+            for (char& b : bytes)
+                b = static_cast<char>(static_cast<std::uint8_t>(b) - kArchiveShift);
+            return bytes;
+        };
+        try {
+            CheckSurpriseEntries(Rec, ListSurpriseArchive(read, Rec.ArchiveSize));
+        } catch (const InvalidSurprise& e) {
+            Damaged(QString::fromStdString(e.what()));
+        }
     }
 
     QStringList named{Rec.PacketPicture};

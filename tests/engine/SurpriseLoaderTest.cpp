@@ -432,10 +432,12 @@ TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSil
 }
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
-    for (const auto& [what, crafted] : CraftedSurprises())
-        EXPECT_THROW(LoadSurpriseFile(Build(crafted, QStringLiteral("crafted.exe"))),
-                     DamagedSurprise)
-            << what;
+    // Both ways the engine reads: whole, and streamed with the packet first.
+    for (const auto& [what, crafted] : CraftedSurprises()) {
+        const QString path = Build(crafted, QStringLiteral("crafted.exe"));
+        EXPECT_THROW(LoadSurpriseFile(path), DamagedSurprise) << what;
+        EXPECT_THROW(SurpriseFileReader{path}, DamagedSurprise) << what;
+    }
 }
 
 TEST_F(SurpriseLoaderTest, APrivateFolderSwappedForALinkGoesAsALink) {
