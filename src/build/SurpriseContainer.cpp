@@ -158,6 +158,18 @@ SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSiz
     return contents;
 }
 
+SurpriseRecord ReadSurpriseRecord(const QString& path, qint64 maxArchiveSize) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        FailFile(file, QStringLiteral("open"));
+    const qint64 size = file.size();
+    if (size < kSurpriseTailSize)
+        Fail(QStringLiteral("The file is too short to be a surprise."));
+    if (!file.seek(size - kSurpriseTailSize))
+        FailFile(file, QStringLiteral("read"));
+    return CheckTail(file.read(kSurpriseTailSize), size, maxArchiveSize);
+}
+
 SurpriseContents ParseSurpriseContainer(const QByteArray& file, qint64 maxArchiveSize) {
     const qint64 size = file.size();
     SurpriseContents contents;

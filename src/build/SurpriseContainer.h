@@ -51,6 +51,9 @@ struct SurpriseContents {
 // Throws ContainerError.
 SurpriseContents ReadSurpriseContainer(const QString& path,
                                        qint64 maxArchiveSize = qint64(256) << 20);
+// Only the record of the container at path, checked as above; the archive
+// is left in the file, at EngineSize, ArchiveSize bytes long.
+SurpriseRecord ReadSurpriseRecord(const QString& path, qint64 maxArchiveSize = qint64(256) << 20);
 // The same over bytes in memory (the fuzz target's entry).
 SurpriseContents ParseSurpriseContainer(const QByteArray& file,
                                         qint64 maxArchiveSize = qint64(256) << 20);

@@ -443,15 +443,30 @@ private:
 } // namespace
 
 SurpriseFileReader::SurpriseFileReader(const QString& path) : Path(path) {
-    // The one check every reader makes, on the archive read once and let go
-    // before anything is inflated.
     try {
-        const SurpriseContents contents = ReadSurpriseContainer(path, kMaxSurpriseArchiveSize);
-        Rec = contents.Record;
-        Declared = ListSurpriseArchive(contents.Archive);
-        CheckSurpriseEntries(Rec, Declared);
+        Rec = ReadSurpriseRecord(path, kMaxSurpriseArchiveSize);
     } catch (const ContainerError& e) {
         Damaged(QString::fromStdString(e.what()));
+    }
+    if (Rec.PacketPicture.isEmpty() || Rec.SurprisePicture.isEmpty())
+        Damaged(QStringLiteral("The record names no picture."));
+    // The check every reader of a surprise makes, on the archive's directory
+    // and local headers only, before anything is inflated.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Damaged(QStringLiteral("The surprise's own file cannot be read."));
+    const qint64 start = Rec.EngineSize;
+    const auto read = [&file, start](qint64 offset, qint64 length) {
+        QByteArray bytes;
+        if (file.seek(start + offset))
+            bytes = file.read(length);
+        for (char& b : bytes)
+            b = static_cast<char>(static_cast<std::uint8_t>(b) - kArchiveShift);
+        return bytes;
+    };
+    try {
+        Declared = ListSurpriseArchive(read, Rec.ArchiveSize);
+        CheckSurpriseEntries(Rec, Declared);
     } catch (const InvalidSurprise& e) {
         Damaged(QString::fromStdString(e.what()));
     }

@@ -432,10 +432,11 @@ TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSil
 }
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
-    for (const auto& [what, spec] : CraftedSurprises()) {
-        const QString path = Build(spec, QStringLiteral("crafted.exe"));
+    // Both ways the engine reads: whole, and streamed with the packet first,
+    // past the directory check.
+    for (const auto& [what, crafted] : CraftedSurprises()) {
+        const QString path = Build(crafted, QStringLiteral("crafted.exe"));
         EXPECT_THROW(LoadSurpriseFile(path), DamagedSurprise) << what;
-        // The engine's own streamed reading too, past the directory check.
         EXPECT_THROW(ReadAsTheEngineDoes(path), DamagedSurprise) << what;
     }
 }
