@@ -1,5 +1,5 @@
 // The picture editor's view on the largest pictures: ten layers of
-// 3000 x 2250 in an 800 x 600 view at 25%, 100% and 800%, the time of one
+// 3000 x 2250 in an 800 x 600 view at 25%, 75%, 100% and 800%, the time of one
 // whole repaint (the median of many), beside the first one, which also
 // prepares the layers for painting.
 //
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::printf("view %d x %d, 10 layers of 3000 x 2250, %d frames per zoom (median)\n",
                 view.viewport()->width(), view.viewport()->height(), frames);
 
-    for (const float scale : {0.25f, 1.0f, 8.0f}) {
+    for (const float scale : {0.25f, 0.75f, 1.0f, 8.0f}) {
         doc.SetScale(scale);
         view.CentreCanvas();
         QElapsedTimer clock;

@@ -148,10 +148,12 @@ void DrawView::scrollContentsBy(int, int) {
 // --- Painting ---
 
 const QImage& DrawView::Shown(const DrawLayer& layer, QSize size) {
-    // Shown smaller than it is, a layer is drawn from a copy of the size on
-    // the screen, made once for that size; otherwise from its own bitmap.
-    const bool smaller = size.width() < layer.Bitmap.width() &&
-                         size.height() < layer.Bitmap.height() && !size.isEmpty();
+    // Shown at half its size or less, a layer is drawn from a copy of the
+    // size on the screen, made once for that size: small, and quick to
+    // blend. Larger, the painter scales only the part that shows, without
+    // a copy of nearly the bitmap's size.
+    const bool smaller = size.width() * 2 <= layer.Bitmap.width() &&
+                         size.height() * 2 <= layer.Bitmap.height() && !size.isEmpty();
     if (!smaller)
         return layer.Bitmap;
     CachedBitmap& cached = Cache[layer.Id];

@@ -96,7 +96,7 @@ private:
     DrawDocument& Doc;
     QBrush Checkerboard;
     std::optional<Drag> ActiveDrag;
-    // The layers shown smaller than they are, at their size on the screen;
+    // The layers shown at half their size or less, at their size on the screen;
     // remade only when the bitmap or that size changes.
     struct CachedBitmap {
         qint64 Key = 0;

@@ -39,6 +39,8 @@ const QString kTitle = QStringLiteral("Zorvane");
 // A flat toolbar button of the strip, showing its action's hint as tooltip.
 QToolButton* StripButton(QWidget* strip, QAction* action, const QString& image, int width) {
     QToolButton* button = FlatButton(strip, action, image, QSize(40, 40));
+    // The toolbar's images are drawn for the strip, not for menu items.
+    action->setIconVisibleInMenu(false);
     button->setFixedSize(width, TfrmDraw::kStripHeight);
     return button;
 }

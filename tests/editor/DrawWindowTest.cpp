@@ -210,10 +210,16 @@ TEST(DrawWindow, ThePointerSelectsMovesAndResizes) {
     editor.Click(editor.At(-100, -100));
     EXPECT_EQ(editor.Doc().SelectionId(), base);
     EXPECT_EQ(editor.Doc().TransparentColor(), 0xFFFFFFu);
-    EXPECT_FALSE(editor.Window->ActFlipHorizontally->isEnabled() == false);
+    EXPECT_TRUE(editor.Window->ActFlipHorizontally->isEnabled());
     editor.Click(editor.At(300, 0));
     EXPECT_EQ(editor.Doc().SelectionId(), 0);
     EXPECT_FALSE(editor.Window->ActFlipHorizontally->isEnabled());
+    // A right press selects too, before the popup menu shows its states.
+    editor.Mouse(QEvent::MouseButtonPress, editor.At(0, 0), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(editor.Doc().SelectionId(), layer);
+    EXPECT_TRUE(editor.Window->ActDelete->isEnabled());
+    editor.Mouse(QEvent::MouseButtonRelease, editor.At(0, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(editor.Location(layer), (LayerLocation{-18, -8, 22, 12}));
 
     // Move: the layer under the pointer is selected and follows it at once.
     editor.Drag(editor.At(0, 0), editor.At(30, 10));
@@ -486,4 +492,23 @@ TEST(DrawWindow, AddTextPutsTheTextLayerAtTheViewCentre) {
     EXPECT_FLOAT_EQ(text.Location.Bottom, float(2 + text.Bitmap.height() / 2));
     EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Add Text"));
     EXPECT_TRUE(editor.Window->ActSave->isEnabled());
+}
+
+TEST(DrawWindow, CopyThenPasteKeepsTransparencyAndCutAnsweredNoKeepsTheLayer) {
+    Editor editor;
+    const LayerLocation baseLocation = editor.Doc().Layers().front().Location;
+    editor.Key(Qt::Key_C, Qt::ControlModifier);
+    editor.Window->KeyState();
+    ASSERT_TRUE(editor.Window->ActPasteFromClipboard->isEnabled());
+    editor.Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor.Doc().Layers().size(), 2u);
+    const DrawLayer& pasted = editor.Doc().Layers().back();
+    EXPECT_EQ(pasted.Bitmap, editor.Doc().Layers().front().Bitmap);
+    EXPECT_EQ(pasted.Location, baseLocation); // centred on the view, as the base was
+    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Paste"));
+
+    AnswerNextMessageBox(QStringLiteral("No"));
+    editor.Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor.Doc().Layers().size(), 2u);
+    QGuiApplication::clipboard()->clear();
 }
