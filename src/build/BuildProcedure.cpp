@@ -243,14 +243,25 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
         record.HasGoToUrl = !url.isEmpty();
         record.GoToUrl = url;
         AppendSurpriseData(outcome.OutputPath, folder + kDataZip, record);
-        // A surprise passes for built only when its engine would open it.
-        try {
-            ReadValidSurprise(outcome.OutputPath, false);
-        } catch (const InvalidSurprise& e) {
-            throw FileError(
+        // A surprise passes for built only when its engine would open it: its
+        // record and its archive's directory make one surprise, as every reader
+        // checks. The entries' data is what libarchive has just written from
+        // the build's own files; inflating it all again would cost the build
+        // about a third of what the archive itself costs.
+        const auto notBuilt = [&outcome](const char* why) {
+            return FileError(
                 QStringLiteral("The surprise %1 was not built: %2")
-                    .arg(QFileInfo(outcome.OutputPath).fileName(), QString::fromStdString(e.what()))
+                    .arg(QFileInfo(outcome.OutputPath).fileName(), QString::fromUtf8(why))
                     .toStdString());
+        };
+        try {
+            const SurpriseContents built =
+                ReadSurpriseContainer(outcome.OutputPath, kMaxSurpriseArchiveSize);
+            CheckSurpriseEntries(built.Record, ListSurpriseArchive(built.Archive));
+        } catch (const ContainerError& e) {
+            throw notBuilt(e.what());
+        } catch (const InvalidSurprise& e) {
+            throw notBuilt(e.what());
         }
     } catch (...) {
         // A half-written surprise must not pass for a built one.

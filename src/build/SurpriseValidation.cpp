@@ -41,49 +41,62 @@ QString PlainName(const QByteArray& raw, bool utf8) {
 
 } // namespace
 
-QList<DeclaredEntry> ListSurpriseArchive(const QByteArray& zip) {
+QList<DeclaredEntry> ListSurpriseArchive(const ArchiveBytes& read, qint64 size) {
+    // Exactly length bytes at offset, or the archive is cut short.
+    const auto bytesAt = [&](qint64 offset, qint64 length) {
+        QByteArray bytes;
+        if (offset >= 0 && length >= 0 && offset + length <= size)
+            bytes = read(offset, length);
+        if (bytes.size() != length)
+            Invalid(QStringLiteral("The data archive's directory is damaged."));
+        return bytes;
+    };
     // Our own writer never adds a comment, so the directory's end is the
     // archive's last 22 bytes.
-    const qsizetype endAt = zip.size() - kEndOfDirectorySize;
-    if (endAt < 0 || U32(zip, endAt) != kEndOfDirectory)
+    const qint64 endAt = size - kEndOfDirectorySize;
+    if (endAt < 0)
         Invalid(QStringLiteral("The data archive does not end with its directory."));
-    const quint16 count = U16(zip, endAt + 10);
-    const qint64 directorySize = U32(zip, endAt + 12);
-    const qint64 directoryAt = U32(zip, endAt + 16);
-    if (U16(zip, endAt + 4) != 0 || U16(zip, endAt + 6) != 0 || U16(zip, endAt + 8) != count ||
-        U16(zip, endAt + 20) != 0)
+    const QByteArray end = bytesAt(endAt, kEndOfDirectorySize);
+    if (U32(end, 0) != kEndOfDirectory)
+        Invalid(QStringLiteral("The data archive does not end with its directory."));
+    const quint16 count = U16(end, 10);
+    const qint64 directorySize = U32(end, 12);
+    const qint64 directoryAt = U32(end, 16);
+    if (U16(end, 4) != 0 || U16(end, 6) != 0 || U16(end, 8) != count || U16(end, 20) != 0)
         Invalid(QStringLiteral("The data archive's directory is damaged."));
     if (count > kMaxSurpriseEntries)
         Invalid(QStringLiteral("The data archive holds %1 entries; a surprise has at most %2.")
                     .arg(count)
                     .arg(kMaxSurpriseEntries));
-    if (directoryAt + directorySize != endAt)
+    if (directoryAt + directorySize != endAt || directoryAt < kLocalHeaderSize ||
+        U32(bytesAt(0, 4), 0) != kLocalHeader)
         Invalid(QStringLiteral("The data archive does not start where the record says."));
-    if (zip.size() < kLocalHeaderSize || U32(zip, 0) != kLocalHeader)
-        Invalid(QStringLiteral("The data archive does not start where the record says."));
+    // Five entries with the longest names, extras and comments fit in this.
+    if (directorySize > kMaxSurpriseEntries * (kCentralHeaderSize + 3 * 0xffff))
+        Invalid(QStringLiteral("The data archive's directory is damaged."));
+    const QByteArray directory = bytesAt(directoryAt, directorySize);
 
     QList<DeclaredEntry> entries;
     QSet<QString> seen;
     qint64 declaredTotal = 0;
-    qsizetype at = directoryAt;
+    qsizetype at = 0;
     for (int i = 0; i < count; ++i) {
-        if (at + kCentralHeaderSize > endAt || U32(zip, at) != kCentralHeader)
+        if (at + kCentralHeaderSize > directory.size() || U32(directory, at) != kCentralHeader)
             Invalid(QStringLiteral("The data archive's directory is damaged."));
-        const quint16 flags = U16(zip, at + 8);
-        const qint64 compressed = U32(zip, at + 20);
-        const qint64 size = U32(zip, at + 24);
-        const qsizetype nameLength = U16(zip, at + 28);
-        const qsizetype extraLength = U16(zip, at + 30);
-        const qsizetype commentLength = U16(zip, at + 32);
-        const qint64 localAt = U32(zip, at + 42);
-        const qsizetype next = at + kCentralHeaderSize + nameLength + extraLength + commentLength;
-        if (next > endAt)
+        const quint16 flags = U16(directory, at + 8);
+        const qint64 compressed = U32(directory, at + 20);
+        const qint64 inflated = U32(directory, at + 24);
+        const qsizetype nameLength = U16(directory, at + 28);
+        const qsizetype next = at + kCentralHeaderSize + nameLength + U16(directory, at + 30) +
+                               U16(directory, at + 32);
+        const qint64 localAt = U32(directory, at + 42);
+        if (next > directory.size())
             Invalid(QStringLiteral("The data archive's directory is damaged."));
-        const QByteArray rawName = zip.mid(at + kCentralHeaderSize, nameLength);
+        const QByteArray rawName = directory.mid(at + kCentralHeaderSize, nameLength);
 
         DeclaredEntry entry;
         entry.Name = PlainName(rawName, (flags & kUtf8Flag) != 0);
-        entry.Size = size;
+        entry.Size = inflated;
         entry.CompressedSize = compressed;
         entry.Encrypted = (flags & kEncryptedFlag) != 0;
         if (seen.contains(entry.Name))
@@ -92,26 +105,35 @@ QList<DeclaredEntry> ListSurpriseArchive(const QByteArray& zip) {
         // Only the builder's own archive is trusted, and it encrypts everything.
         if (!entry.Encrypted)
             Invalid(QStringLiteral("The entry \"%1\" is not encrypted.").arg(entry.Name));
-        if (size > kMaxSurpriseEntrySize || compressed >= directoryAt)
+        if (inflated > kMaxSurpriseEntrySize || compressed >= directoryAt)
             Invalid(
                 QStringLiteral("The data archive's entry \"%1\" is too large.").arg(entry.Name));
-        declaredTotal += size;
+        declaredTotal += inflated;
 
         // The local header must name the same file, inside the archive.
-        if (localAt + kLocalHeaderSize > directoryAt || U32(zip, localAt) != kLocalHeader)
-            Invalid(QStringLiteral("The data archive's entry \"%1\" is damaged.").arg(entry.Name));
-        const qsizetype localNameLength = U16(zip, localAt + 26);
-        if (localAt + kLocalHeaderSize + localNameLength > directoryAt ||
-            zip.mid(localAt + kLocalHeaderSize, localNameLength) != rawName)
-            Invalid(QStringLiteral("The data archive's entry \"%1\" is damaged.").arg(entry.Name));
+        const QString damaged =
+            QStringLiteral("The data archive's entry \"%1\" is damaged.").arg(entry.Name);
+        if (localAt + kLocalHeaderSize > directoryAt)
+            Invalid(damaged);
+        const QByteArray local = bytesAt(localAt, kLocalHeaderSize);
+        const qsizetype localNameLength = U16(local, 26);
+        if (U32(local, 0) != kLocalHeader ||
+            localAt + kLocalHeaderSize + localNameLength > directoryAt ||
+            bytesAt(localAt + kLocalHeaderSize, localNameLength) != rawName)
+            Invalid(damaged);
         entries.append(entry);
         at = next;
     }
-    if (at != endAt)
+    if (at != directory.size())
         Invalid(QStringLiteral("The data archive's directory is damaged."));
     if (declaredTotal > kMaxSurpriseInflatedSize)
         Invalid(QStringLiteral("The data archive is larger than a surprise can be."));
     return entries;
+}
+
+QList<DeclaredEntry> ListSurpriseArchive(const QByteArray& zip) {
+    return ListSurpriseArchive(
+        [&zip](qint64 offset, qint64 length) { return zip.mid(offset, length); }, zip.size());
 }
 
 void CheckSurpriseEntries(const SurpriseRecord& record, const QList<DeclaredEntry>& entries) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 // The one check of a built surprise that every reader makes before it
@@ -42,6 +43,12 @@ struct DeclaredEntry {
 // twice, every entry encrypted and declared at most kMaxSurpriseEntrySize.
 // Throws InvalidSurprise.
 QList<DeclaredEntry> ListSurpriseArchive(const QByteArray& zip);
+
+// The same over an archive that is not in memory: read returns the length
+// bytes at offset of the archive (un-shifted), size is the archive's size.
+// Only the directory and the local headers are read.
+using ArchiveBytes = std::function<QByteArray(qint64 offset, qint64 length)>;
+QList<DeclaredEntry> ListSurpriseArchive(const ArchiveBytes& read, qint64 size);
 
 // Checks that the record and the declared entries make one surprise: the
 // record names both pictures, and the archive holds exactly the entries

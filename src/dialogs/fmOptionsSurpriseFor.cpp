@@ -18,16 +18,16 @@ const QString kWindows = QStringLiteral("Windows");
 
 void TfrmOptions::CreateSurpriseFor() {
     lblSurpriseFor = new QLabel(QStringLiteral("Make surprises for"), tbGeneral);
-    lblSurpriseFor->move(36, 120);
+    lblSurpriseFor->move(36, 152);
     lblSurpriseFor->adjustSize();
     rbWindowsPC = new QRadioButton(QStringLiteral("Windows PC"), tbGeneral);
-    rbWindowsPC->move(36, 138);
+    rbWindowsPC->move(36, 170);
     rbWindowsPC->adjustSize();
     rbLinuxPC = new QRadioButton(QStringLiteral("Linux PC"), tbGeneral);
-    rbLinuxPC->move(36, 158);
+    rbLinuxPC->move(36, 190);
     rbLinuxPC->adjustSize();
     rbLinuxPC->setChecked(true);
-    setTabOrder(chkNormalOrCompressed, rbWindowsPC);
+    setTabOrder(chkMailWebPage, rbWindowsPC);
     setTabOrder(rbWindowsPC, rbLinuxPC);
     setTabOrder(rbLinuxPC, btnOk);
 }

@@ -205,7 +205,6 @@ QUrl GoToAddress(const SurpriseRecord& record) {
 namespace {
 
 constexpr qint64 kStreamBlock = 65536;
-constexpr int kMaxDirectoryEntries = 1024;
 
 // The data archive inside the surprise's file, with the shift undone as it
 // is read.
@@ -295,18 +294,25 @@ public:
 
     // Streams the current entry's data to sink, to its end, so that its CRC
     // is checked; more than the entry-size cap is damage.
-    void Data(const QString& name, const std::function<void(const char*, qint64)>& sink) {
+    // An entry inflates to exactly the size its directory declared.
+    void Data(const QString& name, qint64 declaredSize,
+              const std::function<void(const char*, qint64)>& sink) {
         std::vector<char> block(static_cast<size_t>(kStreamBlock));
         qint64 total = 0;
         la_ssize_t n;
         while ((n = archive_read_data(Reader.get(), block.data(), block.size())) > 0) {
             total += n;
-            if (total > kMaxSurpriseEntrySize)
-                Damaged(QStringLiteral("The data archive's entry \"%1\" is too large.").arg(name));
+            if (total > declaredSize)
+                Damaged(QStringLiteral("The data archive's entry \"%1\" is larger than its "
+                                       "directory says.")
+                            .arg(name));
             sink(block.data(), qint64(n));
         }
         if (n < 0)
             Fail(QStringLiteral("The data archive's entry \"%1\" cannot be read").arg(name));
+        if (total != declaredSize)
+            Damaged(QStringLiteral("The data archive's entry \"%1\" differs from its directory.")
+                        .arg(name));
     }
 
 private:
@@ -444,46 +450,33 @@ SurpriseFileReader::SurpriseFileReader(const QString& path) : Path(path) {
     }
     if (Rec.PacketPicture.isEmpty() || Rec.SurprisePicture.isEmpty())
         Damaged(QStringLiteral("The record names no picture."));
-    {
-        // The archive begins right behind the engine, with its first entry.
-        QFile file(path);
-        QByteArray first;
-        if (file.open(QIODevice::ReadOnly) && file.seek(Rec.EngineSize))
-            first = file.read(4);
-        for (char& b : first)
+    // The check every reader of a surprise makes, on the archive's directory
+    // and local headers only, before anything is inflated.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Damaged(QStringLiteral("The surprise's own file cannot be read."));
+    const qint64 start = Rec.EngineSize;
+    const auto read = [&file, start](qint64 offset, qint64 length) {
+        QByteArray bytes;
+        if (file.seek(start + offset))
+            bytes = file.read(length);
+        for (char& b : bytes)
             b = static_cast<char>(static_cast<std::uint8_t>(b) - kArchiveShift);
-        if (first != QByteArray("PK\x03\x04", 4))
-            Damaged(QStringLiteral("The data archive does not start where the record says."));
+        return bytes;
+    };
+    try {
+        Declared = ListSurpriseArchive(read, Rec.ArchiveSize);
+        CheckSurpriseEntries(Rec, Declared);
+    } catch (const InvalidSurprise& e) {
+        Damaged(QString::fromStdString(e.what()));
     }
+}
 
-    QStringList named{Rec.PacketPicture};
-    for (const QString& name :
-         {Rec.SurprisePicture, Rec.PacketSoundFile, Rec.OpenEffectSoundFile, Rec.SurpriseSoundFile})
-        if (!name.isEmpty() && !named.contains(name))
-            named.append(name);
-    QStringList seen;
-    ArchivePass pass(path, Rec);
-    while (archive_entry* header = pass.Next()) {
-        const QString name = HeaderName(header);
-        if (!IsPlainEntryName(name) || archive_entry_filetype(header) != AE_IFREG)
-            Damaged(QStringLiteral("The data archive holds an entry that is not a plain file "
-                                   "name: \"%1\".")
-                        .arg(name));
-        if (seen.size() >= kMaxDirectoryEntries)
-            Damaged(QStringLiteral("The data archive holds too many entries."));
-        if (archive_entry_size_is_set(header) && archive_entry_size(header) > kMaxSurpriseEntrySize)
-            Damaged(QStringLiteral("The data archive's entry \"%1\" is too large.").arg(name));
-        if (!archive_entry_is_encrypted(header))
-            Damaged(QStringLiteral("The entry \"%1\" is not encrypted.").arg(name));
-        if (!named.contains(name))
-            Damaged(QStringLiteral("The archive holds an unexpected entry \"%1\".").arg(name));
-        if (seen.contains(name))
-            Damaged(QStringLiteral("The archive holds \"%1\" twice.").arg(name));
-        seen.append(name);
-    }
-    for (const QString& name : named)
-        if (!seen.contains(name))
-            Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
+qint64 SurpriseFileReader::DeclaredSize(const QString& name) const {
+    for (const DeclaredEntry& entry : Declared)
+        if (entry.Name == name)
+            return entry.Size;
+    Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
 }
 
 QImage SurpriseFileReader::ReadPicture(const QString& name) const {
@@ -492,7 +485,8 @@ QImage SurpriseFileReader::ReadPicture(const QString& name) const {
         if (HeaderName(header) != name)
             continue;
         StreamedBmp bmp(name);
-        pass.Data(name, [&bmp](const char* data, qint64 size) { bmp.Add(data, size); });
+        pass.Data(name, DeclaredSize(name),
+                  [&bmp](const char* data, qint64 size) { bmp.Add(data, size); });
         return bmp.Finish();
     }
     Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
@@ -507,7 +501,7 @@ QString SurpriseFileReader::PlaceSound(const QString& name,
         QFile file(folder.Path() + QLatin1Char('/') + name);
         bool writing =
             IsPlainEntryName(name) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        pass.Data(name, [&](const char* data, qint64 size) {
+        pass.Data(name, DeclaredSize(name), [&](const char* data, qint64 size) {
             writing = writing && file.write(data, size) == size;
         });
         if (writing && file.flush())

@@ -76,14 +76,17 @@ LoadedSurprise PlaceSurprise(const ExtractedSurprise& extracted, const PrivateSo
 
 // The engine's own reading of its file, entry by entry, in the order the
 // recipient meets the surprise: the packet first, the rest meanwhile on
-// another thread. The archive is streamed from the file with the shift
-// undone on the way, never held whole: memory holds the pictures' pixels.
+// another thread. The archive is held whole only for the directory check;
+// the entries then stream from the file with the shift undone on the way,
+// so memory holds the pictures' pixels, not the archive beside them.
 // Each read opens the file anew, so reads may run on several threads.
 class SurpriseFileReader {
 public:
-    // Reads the record and checks the archive's directory as ExtractSurprise
-    // does (every entry encrypted and at most 64 MiB, exactly the entries the
-    // record names), without inflating anything. Throws DamagedSurprise.
+    // Reads the record and makes the one check of every reader on the
+    // archive's directory and the record (ListSurpriseArchive,
+    // CheckSurpriseEntries), without inflating anything; each read then
+    // holds its entry to the size the directory declared. Throws
+    // DamagedSurprise.
     explicit SurpriseFileReader(const QString& path);
 
     const SurpriseRecord& Record() const { return Rec; }
@@ -98,8 +101,11 @@ public:
     QString PlaceSound(const QString& name, const PrivateSoundFolder& folder) const;
 
 private:
+    qint64 DeclaredSize(const QString& name) const;
+
     QString Path;
     SurpriseRecord Rec;
+    QList<DeclaredEntry> Declared;
 };
 
 // The password as the builder stores it: trimmed, cut to 50 characters, in

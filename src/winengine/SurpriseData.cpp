@@ -182,6 +182,8 @@ Contents Extract(const Record& record, const Bytes& archive) {
     try {
         zip::Limits limits;
         limits.MaxEntrySize = kMaxEntrySize;
+        // Two pictures and three sounds at most.
+        limits.MaxEntries = 5;
         const std::vector<zip::Entry> entries =
             zip::ListEntries(archive.data(), archive.size(), limits);
         for (const zip::Entry& entry : entries) {

@@ -47,7 +47,10 @@ TEST(WindowTitles, EveryWindowShowsItsDesignedTitleExactly) {
 
     const std::pair<const QWidget*, const char*> windows[] = {
         {&window, "Zorvane"}, {&confirm, "Confirm"}, {&open, "Open"}};
-    for (const auto& [shown, title] : windows) {
+    for (const auto& entry : windows) {
+        // Named copies: a lambda of clang 14 cannot capture a structured binding.
+        const QWidget* shown = entry.first;
+        const char* title = entry.second;
         EXPECT_EQ(shown->windowTitle(), QLatin1String(title));
         EXPECT_EVENTUALLY(TitleOnTheServer(*shown) == QLatin1String(title), 5000)
             << title << ": " << TitleOnTheServer(*shown).toStdString();

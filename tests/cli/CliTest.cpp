@@ -326,8 +326,8 @@ TEST_F(CliTest, ExtractNeverWritesOutsideItsFolder) {
 }
 
 TEST_F(CliTest, InspectAndExtractRefuseWhatTheEngineRefuses) {
-    for (const auto& [what, spec] : CraftedSurprises()) {
-        const QString file = BuildSurprise(spec, Home.Path(), QStringLiteral("crafted.exe"));
+    for (const auto& [what, crafted] : CraftedSurprises()) {
+        const QString file = BuildSurprise(crafted, Home.Path(), QStringLiteral("crafted.exe"));
         for (const char* command : {"inspect", "extract"}) {
             QStringList args{command, file};
             if (QString(command) == "extract")

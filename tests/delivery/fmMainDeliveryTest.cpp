@@ -515,3 +515,46 @@ TEST_F(DeliveryFixture, SilencedConfirmationGoesStraightThrough) {
     EXPECT_EQ(watch.Modals.size(), 0);
     EXPECT_EQ(path.Runs(), 2);
 }
+
+TEST_F(DeliveryFixture, ForAWindowsPcTheWindowsEngineIsDeliveredAndPreviewPlaysItHere) {
+    // A PE header is what tells the Windows engine apart.
+    QByteArray windowsEngine("MZ", 2);
+    windowsEngine.append(QByteArray(0x3A, '\0'));
+    windowsEngine.append(QByteArray("\x40\0\0\0PE\0\0", 8));
+    windowsEngine.append("Windows engine");
+    WriteFile(Work.Path() + "Engines/Windows/Surprise.exe", windowsEngine);
+    // This system's engine records what it is given to play.
+    const QString engine =
+        WriteFile(Work.Path() + "Engines/Surprise.exe",
+                  QString("#!/bin/sh\necho \"$#:$1\" > '%1'\n").arg(StartedMarker()).toUtf8());
+    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The build command checks the pictures: they need some content.
+    for (const QString& picture : {Work.Path() + "Pictures/Packets/Series/packet.png",
+                                   Work.Path() + "Pictures/Surprises/Series/surprise.png"}) {
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.setPixel(60, 45, qRgb(255, 255, 0));
+        ASSERT_TRUE(image.save(picture));
+    }
+    Build(QString(), false);
+    ASSERT_TRUE(builderState().Built);
+    ModalWatch watch; // a message would be a failed check
+
+    // The choice made in the options: the last build no longer counts.
+    Window.ShowOptionsDialog = [] { WriteSetting(kSettingsKey, "SurpriseFor", "Windows"); };
+    Window.mniOptionsClick();
+    EXPECT_TRUE(builderState().ForWindows);
+    EXPECT_FALSE(builderState().Built);
+    Window.ActBuildExecute();
+    EXPECT_EQ(watch.Texts(), QStringList());
+    ASSERT_TRUE(builderState().Built);
+    const QString built = appFolders().BuildFolder + "Surprise.exe";
+    EXPECT_TRUE(ReadFile(built).startsWith(windowsEngine));
+
+    Window.ActPreviewExecute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ReadFile(StartedMarker()).isEmpty(); }, 5000));
+    EXPECT_EQ(ReadFile(StartedMarker()), ("1:" + built + "\n").toUtf8());
+
+    Window.ActSendToDesktopExecute();
+    EXPECT_EQ(ReadFile(Home.Desktop() + "/Surprise.exe"), ReadFile(built));
+}

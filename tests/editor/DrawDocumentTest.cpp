@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using drawtest::Filled;
@@ -312,6 +314,11 @@ struct StepCase {
     const char* Name;
     std::function<void(DrawDocument&, const QString& picture)> Step;
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class EveryStep : public ::testing::TestWithParam<StepCase> {};
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QString BlockFamily() {
@@ -93,6 +95,11 @@ struct LayoutCase {
     QList<QRect> Text;
     QMargins Margins = QMargins(2, 2, 2, 2);
 };
+
+// ctest and failures name the case, not its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class NewTextLayout : public ::testing::TestWithParam<LayoutCase> {};
 

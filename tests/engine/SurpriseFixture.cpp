@@ -64,7 +64,7 @@ SurpriseRecord RecordFor(const SurpriseSpec& wanted) {
 
 namespace {
 
-// The archive with the spec's crafting applied, header by header.
+// The archive with the wanted crafting applied, header by header.
 QByteArray Crafted(QByteArray zip, const SurpriseSpec& wanted) {
     const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(zip.constData() + at); };
     const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(zip.constData() + at); };
@@ -94,9 +94,9 @@ QByteArray Crafted(QByteArray zip, const SurpriseSpec& wanted) {
 std::vector<std::pair<const char*, SurpriseSpec>> CraftedSurprises() {
     std::vector<std::pair<const char*, SurpriseSpec>> cases;
     const auto add = [&](const char* what, const std::function<void(SurpriseSpec&)>& craft) {
-        SurpriseSpec spec;
-        craft(spec);
-        cases.emplace_back(what, spec);
+        SurpriseSpec wanted;
+        craft(wanted);
+        cases.emplace_back(what, wanted);
     };
     add("a duplicate entry: two b1.bmp", [](SurpriseSpec& s) {
         s.ExtraFiles = {{QStringLiteral("b1.bmq"), QByteArray("BM not the packet")}};

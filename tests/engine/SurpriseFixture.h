@@ -64,5 +64,5 @@ BgrTriple Bgr(QRgb colour);
 QByteArray TinyWav();
 
 // Surprises a stranger could craft, each of which every reader must refuse
-// before it writes or plays anything: what each one is, and its spec.
+// before it writes or plays anything: what each one is, and how it is made.
 std::vector<std::pair<const char*, SurpriseSpec>> CraftedSurprises();

@@ -432,9 +432,13 @@ TEST_F(SurpriseLoaderTest, ABuildWhoseChosenSoundWasDeletedOpensWithThatSoundSil
 }
 
 TEST_F(SurpriseLoaderTest, CraftedSurprisesAreRefused) {
-    for (const auto& [what, spec] : CraftedSurprises())
-        EXPECT_THROW(LoadSurpriseFile(Build(spec, QStringLiteral("crafted.exe"))), DamagedSurprise)
-            << what;
+    // Both ways the engine reads: whole, and streamed with the packet first,
+    // past the directory check.
+    for (const auto& [what, crafted] : CraftedSurprises()) {
+        const QString path = Build(crafted, QStringLiteral("crafted.exe"));
+        EXPECT_THROW(LoadSurpriseFile(path), DamagedSurprise) << what;
+        EXPECT_THROW(ReadAsTheEngineDoes(path), DamagedSurprise) << what;
+    }
 }
 
 TEST_F(SurpriseLoaderTest, APrivateFolderSwappedForALinkGoesAsALink) {

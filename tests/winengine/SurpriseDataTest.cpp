@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -169,6 +170,25 @@ TEST_F(SurpriseDataTest, RefusesWhatTheLinuxEngineRefuses) {
         EXPECT_THROW(LoadSurpriseFile(path), DamagedSurprise);
         EXPECT_THROW(ReadWindowsWay(path), surprise::Damaged);
     }
+}
+
+TEST_F(SurpriseDataTest, RefusesArchivesMadeByAnotherToolToBeWrong) {
+    // Made with Info-ZIP, so that the builder's own writer cannot hide them.
+    for (const char* seed :
+         {"duplicate-entry", "many-entries", "nul-in-name", "unencrypted", "unexpected-entry"}) {
+        SCOPED_TRACE(seed);
+        const QString path = QStringLiteral(ZORVANE_SOURCE_DIR "/tests/fuzz/corpus/container/") +
+                             QLatin1String(seed);
+        ASSERT_TRUE(QFileInfo::exists(path));
+        EXPECT_THROW(ReadWindowsWay(path), surprise::Damaged);
+        EXPECT_THROW(LoadSurpriseFile(path), DamagedSurprise);
+    }
+    // The good ones of the same maker read.
+    for (const char* seed : {"plain", "sounds-password-url"})
+        EXPECT_NO_THROW(
+            ReadWindowsWay(QStringLiteral(ZORVANE_SOURCE_DIR "/tests/fuzz/corpus/container/") +
+                           QLatin1String(seed)))
+            << seed;
 }
 
 surprise::Record WithPassword(const std::string& ansi) {

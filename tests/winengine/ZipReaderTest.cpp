@@ -199,11 +199,11 @@ struct RawArchive {
     std::string Comment;
 };
 
-Bytes Make(const RawArchive& spec) {
+Bytes Make(const RawArchive& wanted) {
     Bytes out;
     std::vector<std::uint32_t> offsets;
     std::vector<Bytes> packed;
-    for (const RawEntry& e : spec.Entries) {
+    for (const RawEntry& e : wanted.Entries) {
         offsets.push_back(std::uint32_t(out.size()));
         packed.push_back(e.Packed ? *e.Packed : e.Deflated ? Deflate(e.Data) : e.Data);
         const std::string name = e.LocalName.value_or(e.Name);
@@ -223,8 +223,8 @@ Bytes Make(const RawArchive& spec) {
         out.insert(out.end(), packed.back().begin(), packed.back().end());
     }
     const auto directory = std::uint32_t(out.size());
-    for (std::size_t i = 0; i < spec.Entries.size(); ++i) {
-        const RawEntry& e = spec.Entries[i];
+    for (std::size_t i = 0; i < wanted.Entries.size(); ++i) {
+        const RawEntry& e = wanted.Entries[i];
         Put32(out, 0x02014b50);
         Put16(out, 20);
         Put16(out, 20);
@@ -244,13 +244,13 @@ Bytes Make(const RawArchive& spec) {
     const auto directorySize = std::uint32_t(out.size()) - directory;
     Put32(out, 0x06054b50);
     Put32(out, 0);
-    const auto count = spec.Count.value_or(std::uint16_t(spec.Entries.size()));
+    const auto count = wanted.Count.value_or(std::uint16_t(wanted.Entries.size()));
     Put16(out, count);
     Put16(out, count);
     Put32(out, directorySize);
-    Put32(out, spec.DirectoryOffset.value_or(directory));
-    Put16(out, std::uint32_t(spec.Comment.size()));
-    Append(out, spec.Comment);
+    Put32(out, wanted.DirectoryOffset.value_or(directory));
+    Put16(out, std::uint32_t(wanted.Comment.size()));
+    Append(out, wanted.Comment);
     return out;
 }
 
@@ -270,9 +270,9 @@ RawEntry Stored(const std::string& name, const std::string& text = "data") {
 TEST(ZipReaderTest, AHandMadeArchiveReadsAsWritten) {
     RawEntry deflated = Stored("b2.bmp", std::string(5000, 'x'));
     deflated.Deflated = true;
-    RawArchive spec = Of({Stored("b1.bmp", "hello"), deflated});
-    spec.Comment = "a comment";
-    const Bytes archive = Make(spec);
+    RawArchive wanted = Of({Stored("b1.bmp", "hello"), deflated});
+    wanted.Comment = "a comment";
+    const Bytes archive = Make(wanted);
     const auto entries = List(archive);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(Read(archive, entries[0]), Bytes({'h', 'e', 'l', 'l', 'o'}));
@@ -333,9 +333,9 @@ TEST(ZipReaderTest, RefusesArchivesThatAreDamagedOrUnsafe) {
         {"a count that is not the directory's", wrongCount},
         {"a directory elsewhere", directoryElsewhere},
     };
-    for (const auto& [name, spec] : cases) {
+    for (const auto& [name, wanted] : cases) {
         SCOPED_TRACE(name);
-        const Bytes archive = Make(spec);
+        const Bytes archive = Make(wanted);
         EXPECT_THROW(
             {
                 for (const zip::Entry& entry : List(archive))

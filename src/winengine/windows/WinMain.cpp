@@ -316,7 +316,7 @@ public:
     enum class Stage { Packet, Revealed, Ended };
 
     SurpriseWindow(surprise::Contents contents, PrivateFolder& folder)
-        : Contents(std::move(contents)) {
+        : Contents(std::move(contents)), Folder(folder) {
         const surprise::Record& r = Contents.TheRecord;
         PacketPicture = {&Contents.PacketPicture, surprise::CheckBmp(Contents.PacketPicture),
                          r.PacketTransparent, r.PacketTransparentColour};
@@ -418,6 +418,13 @@ private:
                 Player.Play(SurpriseSound, Window);
             }
             return 0;
+        case WM_ENDSESSION:
+            // Windows ends the process after this: nothing may stay behind.
+            if (wParam) {
+                Player.Close();
+                Folder.Remove();
+            }
+            return 0;
         case WM_CLOSE:
             StageNow = Stage::Ended;
             DestroyWindow(window);
@@ -479,6 +486,7 @@ private:
     }
 
     surprise::Contents Contents;
+    PrivateFolder& Folder;
     Picture PacketPicture;
     Picture SurprisePicture;
     std::wstring PacketSound;
