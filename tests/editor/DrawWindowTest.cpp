@@ -448,6 +448,15 @@ TEST(DrawWindow, PickingKeysTheColourUnderThePointer) {
     EXPECT_FALSE(editor.Window->ColorPicking);
     EXPECT_TRUE(editor.Doc().Unchanged());
 
+    // The middle button leaves picking on; leaving the view ends it.
+    editor.Window->ActColorToTransparentPick->trigger();
+    editor.Click(editor.At(2, 2), Qt::MiddleButton);
+    EXPECT_TRUE(editor.Window->ColorPicking);
+    EXPECT_TRUE(editor.Doc().Unchanged());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(editor.Viewport(), &leave);
+    EXPECT_FALSE(editor.Window->ColorPicking);
+
     editor.Window->ActColorToTransparentPick->trigger();
     editor.Click(editor.At(2, 2));
     EXPECT_FALSE(editor.Window->ColorPicking);
