@@ -137,8 +137,10 @@ void AppendSurpriseData(const QString& containerPath, const QString& archivePath
         FailFile(container, QStringLiteral("write to"));
 }
 
-SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSize) {
-    QFile file(path);
+namespace {
+
+// Opens a container and reads its record, checked before any offset is trusted.
+SurpriseRecord ReadRecordOf(QFile& file, qint64 maxArchiveSize) {
     if (!file.open(QIODevice::ReadOnly))
         FailFile(file, QStringLiteral("open"));
     const qint64 size = file.size();
@@ -146,9 +148,15 @@ SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSiz
         Fail(QStringLiteral("The file is too short to be a surprise."));
     if (!file.seek(size - kSurpriseTailSize))
         FailFile(file, QStringLiteral("read"));
-    const QByteArray tail = file.read(kSurpriseTailSize);
+    return CheckTail(file.read(kSurpriseTailSize), size, maxArchiveSize);
+}
+
+} // namespace
+
+SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSize) {
+    QFile file(path);
     SurpriseContents contents;
-    contents.Record = CheckTail(tail, size, maxArchiveSize);
+    contents.Record = ReadRecordOf(file, maxArchiveSize);
     if (!file.seek(contents.Record.EngineSize))
         FailFile(file, QStringLiteral("read"));
     contents.Archive = file.read(contents.Record.ArchiveSize);
@@ -160,14 +168,7 @@ SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSiz
 
 SurpriseRecord ReadSurpriseRecord(const QString& path, qint64 maxArchiveSize) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        FailFile(file, QStringLiteral("open"));
-    const qint64 size = file.size();
-    if (size < kSurpriseTailSize)
-        Fail(QStringLiteral("The file is too short to be a surprise."));
-    if (!file.seek(size - kSurpriseTailSize))
-        FailFile(file, QStringLiteral("read"));
-    return CheckTail(file.read(kSurpriseTailSize), size, maxArchiveSize);
+    return ReadRecordOf(file, maxArchiveSize);
 }
 
 SurpriseContents ParseSurpriseContainer(const QByteArray& file, qint64 maxArchiveSize) {

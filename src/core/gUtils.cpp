@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -163,4 +164,28 @@ bool RegisterFontFile(const QString& path) {
         return false;
     fonts.insert(absolute, id);
     return true;
+}
+
+bool CopyFileWhole(const QString& source, const QString& target, bool keepPermissions) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (keepPermissions)
+        out.setPermissions(in.permissions());
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0) {
+            out.cancelWriting();
+            break;
+        }
+        if (got == 0)
+            break;
+        if (out.write(buffer, got) != got)
+            break; // QSaveFile remembers the failure and commit() discards the copy
+    }
+    return out.commit();
 }

@@ -32,6 +32,11 @@ void CollectFolderTree(const QString& folder, QStringList& files, QStringList& f
 // Removes root and everything below it that can be removed, silently.
 void DeleteTempTree(const QString& root);
 
+// Copies source's bytes over target through a file written beside target and
+// renamed, so that target is either whole or as it was; keepPermissions
+// carries source's mode (an executable stays executable). False on failure.
+bool CopyFileWhole(const QString& source, const QString& target, bool keepPermissions = false);
+
 // Adds (reg true) or removes (reg false) every file of folder as a font of
 // this process. Files that are not fonts are simply not taken.
 void RegisterFolderFonts(const QString& folder, bool reg);

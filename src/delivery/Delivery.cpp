@@ -1,5 +1,6 @@
 #include "delivery/Delivery.h"
 
+#include "core/gUtils.h"
 #include "core/gVars.h"
 #include "build/DataArchive.h"
 #include "build/SurpriseContainer.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 QString BuiltFilePath(const AppFolders& folders, const BuilderState& state) {
     return folders.BuildFolder + state.OutputFileName;
@@ -34,26 +34,7 @@ void NormalOrCompressed(QString& path) {
 }
 
 bool CopyDeliveryFile(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.setPermissions(in.permissions());
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) {
-            out.cancelWriting();
-            break;
-        }
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got)
-            break; // QSaveFile remembers the failure and commit() discards the copy
-    }
-    return out.commit();
+    return CopyFileWhole(source, target, true);
 }
 
 SaveAsProposal ProposeSaveAs(const QString& deliveryFile, bool compressed) {

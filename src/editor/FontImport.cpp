@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QSaveFile>
 
 bool IsFontRegistered(const QString& family) {
     const QLocale locale;
@@ -19,32 +18,6 @@ bool IsFontRegistered(const QString& family) {
             return true;
     return false;
 }
-
-namespace {
-
-// Overwrites target with source's bytes; an existing target stays whole
-// until the copy is complete.
-bool CopyOver(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got)
-            return false;
-    }
-    return out.commit();
-}
-
-} // namespace
 
 DropFontResult DropFont(const QString& path, const QString& fontsFolder) {
     DropFontResult result;
@@ -65,7 +38,7 @@ DropFontResult DropFont(const QString& path, const QString& fontsFolder) {
     const QString target = IncludeBackslash(fontsFolder) + QFileInfo(path).fileName();
     // A file imported from the Fonts folder itself is already in place.
     const bool same = QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
-    if (same || CopyOver(path, target))
+    if (same || CopyFileWhole(path, target))
         result.Copied = RegisterFontFile(target);
     result.Select = true;
     return result;

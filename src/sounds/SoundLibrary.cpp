@@ -1,12 +1,13 @@
 #include "sounds/SoundLibrary.h"
 
+#include "core/gUtils.h"
+
 #include <QCollator>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -101,22 +102,7 @@ bool CopySoundFile(const QString& source, const QString& target) {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile())
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 16)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            break;
-        }
-    }
-    if (in.error() != QFileDevice::NoError)
-        out.cancelWriting();
-    if (!out.commit())
+    if (!CopyFileWhole(source, target))
         return false;
     QFile written(target);
     if (written.open(QIODevice::WriteOnly | QIODevice::Append))
