@@ -8,6 +8,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,8 +156,8 @@ AddResult AddFile(const QString& path, const QString& name, archive* writer) {
     return AddResult::Added;
 }
 
-// A private temporary file beside the archive, with no name from the start,
-// so that nothing of it is left behind whatever happens.
+// A private temporary file beside the archive, its name removed as soon as
+// it is made, so that nothing of it is left behind whatever happens.
 struct ArchivePart {
     int Fd = -1;
 
@@ -170,7 +171,7 @@ struct ArchivePart {
 
     bool Open(const QString& folder) {
         QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.zorvane-part-XXXXXX"));
-        Fd = ::mkstemp(pattern.data());
+        Fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (Fd < 0)
             return false;
         ::unlink(pattern.constData());
