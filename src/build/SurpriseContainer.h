@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "build/SurpriseRecord.h"
 
 #include <QByteArray>
