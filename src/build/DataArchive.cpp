@@ -230,6 +230,33 @@ constexpr qint64 kEndRecordSize = 22;
 constexpr qint64 kDirectoryRecordSize = 46;
 constexpr qint64 kNoZip64Limit = 0xFFFFFFFF;
 
+// Appends the first size bytes of part to output: in the kernel where it
+// can, through block where it cannot.
+bool CopyEntries(const ArchivePart& part, qint64 size, QSaveFile& output,
+                 std::vector<char>& block) {
+    if (!output.flush())
+        return false;
+    const int to = output.handle();
+    qint64 copied = 0;
+    while (copied < size) {
+        loff_t from = copied;
+        const ssize_t n = ::copy_file_range(part.Fd, &from, to, nullptr, size_t(size - copied), 0);
+        if (n <= 0)
+            break;
+        copied += n;
+    }
+    // The device's position follows what was written behind its back.
+    if (!output.seek(output.size()))
+        return false;
+    while (copied < size) {
+        const qint64 n = std::min<qint64>(qint64(block.size()), size - copied);
+        if (!part.ReadAt(copied, block.data(), n) || output.write(block.data(), n) != n)
+            return false;
+        copied += n;
+    }
+    return true;
+}
+
 // Writes the parts' entries in order, then their directory records with the
 // local headers' offsets moved to where the entries now lie, then the end
 // record. False when a part is not the plain archive libarchive writes below
@@ -272,12 +299,8 @@ bool JoinParts(const std::vector<ArchivePart>& parts, QSaveFile& output) {
         directory += records;
         entries += count;
 
-        for (qint64 copied = 0; copied < directoryOffset;) {
-            const qint64 n = std::min<qint64>(qint64(block.size()), directoryOffset - copied);
-            if (!part.ReadAt(copied, block.data(), n) || output.write(block.data(), n) != n)
-                return false;
-            copied += n;
-        }
+        if (!CopyEntries(part, directoryOffset, output, block))
+            return false;
         offset += directoryOffset;
     }
     if (entries > 0xFFFF || offset + directory.size() >= kNoZip64Limit)
