@@ -6,7 +6,9 @@
 #   bench/run.sh [--runs N] [--photos N] [--before OLD_BUILD_DIR] [BUILD_DIR]
 #
 # BUILD_DIR (default build) needs the targets zorvane_bench_build,
-# zorvane-cli and surprise_engine. --before adds a row for each figure of
+# zorvane-cli and surprise_engine; zorvane_bench_editor,
+# zorvane_bench_editor_view and zorvane_bench_webpage add the editor's and
+# the web page's figures. --before adds a row for each figure of
 # another build tree of the project (for instance one of main), paired with
 # ours in the same way. Figures: wall seconds (median), peak memory of the
 # largest process (median, from GNU time), and the median of the per-pair
@@ -21,7 +23,7 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --photos) photos=$2; shift 2 ;;
     --before) before=$(cd "$2" && pwd); shift 2 ;;
-    -h | --help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
     esac
@@ -184,9 +186,49 @@ if [ -n "$before" ]; then
     row "zorvane-cli thumbnails / before" thumbnails thumbnails_before s
 fi
 
-# --- further benchmarks --------------------------------------------------------------
-# The editor's benchmarks join here once they exist: a command_file for each
-# side, then pair and row.
+# --- the picture editor beside the 16 ms frame goal -----------------------------------
+
+# goal_row LABEL MS PEAK_MB: a figure beside a fixed goal of 16 ms (one frame
+# at 60 per second), which needs no pairing.
+goal_row() {
+    awk -v l="$1" -v ms="$2" -v p="$3" 'BEGIN {
+        printf "%-44s %9.1f ms %6s MB | %9.1f ms  (goal) | %6.2f\n", l, ms, p, 16, ms / 16 }'
+}
+if [ -x "$build/bench/zorvane_bench_editor" ] && [ -x "$build/bench/zorvane_bench_editor_view" ]; then
+    # Each reports medians of its own repeated runs.
+    "$build/bench/zorvane_bench_editor" "$runs" >"$work/editor.out" 2>&1 ||
+        { cat "$work/editor.out" >&2; exit 1; }
+    "$build/bench/zorvane_bench_editor_view" >"$work/view.out" 2>&1 ||
+        { cat "$work/view.out" >&2; exit 1; }
+    header "Editor: ten layers of 3000 x 2250 ($(grep -m1 '^view' "$work/view.out" | cut -d, -f1))"
+    while read -r zoom ms; do
+        goal_row "one repaint at zoom $zoom" "$ms" "-"
+    done < <(sed -n 's/^zoom *\([0-9]*%\) *\([0-9.]*\) ms per frame.*/\1 \2/p' "$work/view.out")
+    while read -r what ms peak; do
+        goal_row "$what ten layers (one step, not a frame)" "$ms" "$peak"
+    done < <(sed -n 's/^\(flatten\|rotate\) *\([0-9.]*\) ms *peak *\([0-9.]*\) MB.*/\1 \2 \3/p' "$work/editor.out")
+else
+    echo
+    echo "Editor: left out (build zorvane_bench_editor and zorvane_bench_editor_view to include it)"
+fi
+
+# --- the web page beside the build of the same surprise --------------------------------
+
+if [ -x "$build/bench/zorvane_bench_webpage" ]; then
+    # It builds the surprise of two 3000 x 2250 photographs as the builder
+    # does and prints the same build as a zorvane-cli command.
+    "$build/bench/zorvane_bench_webpage" "$work/web" >"$work/web.out" 2>&1 ||
+        { cat "$work/web.out" >&2; exit 1; }
+    web_build=$(sed -n 's/^Photos\.exe: zorvane-cli //p' "$work/web.out")
+    command_file webpage "exec '$build/Zorvane/zorvane-cli' html '$work/web/Photos.exe' '$work/web/Photos.html'"
+    command_file webbuild "exec '$build/Zorvane/zorvane-cli' $web_build"
+    header "Web page: the surprise of two 3000 x 2250 photographs ($(($(stat -c %s "$work/web/Photos.exe") >> 20)) MB)"
+    pair webpage webbuild
+    row "zorvane-cli html / zorvane-cli build" webpage webbuild s
+else
+    echo
+    echo "Web page: left out (build zorvane_bench_webpage to include it)"
+fi
 
 echo
 echo "load average at the end: $(load)"

@@ -8,9 +8,16 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 const QString kDataArchivePassword = QStringLiteral("Kq4!)=");
@@ -67,16 +74,6 @@ ReadArchivePtr NewReader(const QString& password) {
     if (!password.isEmpty())
         archive_read_add_passphrase(reader.get(), password.toUtf8().constData());
     return reader;
-}
-
-la_ssize_t WriteToSaveFile(archive*, void* client, const void* buffer, size_t length) {
-    auto* file = static_cast<QSaveFile*>(client);
-    const qint64 written = file->write(static_cast<const char*>(buffer), qint64(length));
-    return written == qint64(length) ? la_ssize_t(written) : -1;
-}
-
-int CloseNothing(archive*, void*) {
-    return ARCHIVE_OK;
 }
 
 // The writer with the program's settings: zip, deflate level 9, and
@@ -159,6 +156,165 @@ AddResult AddFile(const QString& path, const QString& name, archive* writer) {
     return AddResult::Added;
 }
 
+// A private temporary file beside the archive, its name removed as soon as
+// it is made, so that nothing of it is left behind whatever happens.
+struct ArchivePart {
+    int Fd = -1;
+
+    ArchivePart() = default;
+    ArchivePart(const ArchivePart&) = delete;
+    ArchivePart& operator=(const ArchivePart&) = delete;
+    ~ArchivePart() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+
+    bool Open(const QString& folder) {
+        QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.zorvane-part-XXXXXX"));
+        Fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (Fd < 0)
+            return false;
+        ::unlink(pattern.constData());
+        return true;
+    }
+
+    bool ReadAt(qint64 offset, char* data, qint64 length) const {
+        while (length > 0) {
+            const ssize_t n =
+                ::pread(Fd, data, size_t(std::min<qint64>(length, SSIZE_MAX)), off_t(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            offset += n;
+            length -= n;
+        }
+        return true;
+    }
+};
+
+// Runs work(0) ... work(count - 1), as many at once as there are cores.
+template <typename Work> void RunInParallel(size_t count, const Work& work) {
+    const size_t threads =
+        std::max<size_t>(1, std::min<size_t>(count, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    auto take = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < count;)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(take);
+    take();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+quint16 Le16(const char* p) {
+    return quint16(quint8(p[0]) | quint8(p[1]) << 8);
+}
+quint32 Le32(const char* p) {
+    return quint32(Le16(p)) | quint32(Le16(p + 2)) << 16;
+}
+void PutLe16(char* p, quint16 v) {
+    p[0] = char(v);
+    p[1] = char(v >> 8);
+}
+void PutLe32(char* p, quint32 v) {
+    PutLe16(p, quint16(v));
+    PutLe16(p + 2, quint16(v >> 16));
+}
+
+constexpr qint64 kEndRecordSize = 22;
+constexpr qint64 kDirectoryRecordSize = 46;
+constexpr qint64 kNoZip64Limit = 0xFFFFFFFF;
+
+// Appends the first size bytes of part to output: in the kernel where it
+// can, through block where it cannot.
+bool CopyEntries(const ArchivePart& part, qint64 size, QSaveFile& output,
+                 std::vector<char>& block) {
+    if (!output.flush())
+        return false;
+    const int to = output.handle();
+    qint64 copied = 0;
+    while (copied < size) {
+        loff_t from = copied;
+        const ssize_t n = ::copy_file_range(part.Fd, &from, to, nullptr, size_t(size - copied), 0);
+        if (n <= 0)
+            break;
+        copied += n;
+    }
+    // The device's position follows what was written behind its back.
+    if (!output.seek(output.size()))
+        return false;
+    while (copied < size) {
+        const qint64 n = std::min<qint64>(qint64(block.size()), size - copied);
+        if (!part.ReadAt(copied, block.data(), n) || output.write(block.data(), n) != n)
+            return false;
+        copied += n;
+    }
+    return true;
+}
+
+// Writes the parts' entries in order, then their directory records with the
+// local headers' offsets moved to where the entries now lie, then the end
+// record. False when a part is not the plain archive libarchive writes below
+// 4 GB (no comment, no ZIP64 records), or on a read or write error.
+bool JoinParts(const std::vector<ArchivePart>& parts, QSaveFile& output) {
+    QByteArray directory;
+    qint64 entries = 0;
+    qint64 offset = 0;
+    std::vector<char> block(kBlockSize);
+    for (const ArchivePart& part : parts) {
+        struct stat info {};
+        if (::fstat(part.Fd, &info) != 0 || info.st_size < kEndRecordSize)
+            return false;
+        char end[kEndRecordSize];
+        if (!part.ReadAt(info.st_size - kEndRecordSize, end, kEndRecordSize) ||
+            Le32(end) != 0x06054b50 || Le16(end + 20) != 0)
+            return false;
+        const qint64 count = Le16(end + 10);
+        const qint64 directorySize = Le32(end + 12);
+        const qint64 directoryOffset = Le32(end + 16);
+        if (directoryOffset + directorySize + kEndRecordSize != info.st_size)
+            return false;
+
+        QByteArray records(directorySize, Qt::Uninitialized);
+        if (!part.ReadAt(directoryOffset, records.data(), directorySize))
+            return false;
+        qint64 at = 0;
+        for (qint64 i = 0; i < count; ++i) {
+            char* record = records.data() + at;
+            if (at + kDirectoryRecordSize > directorySize || Le32(record) != 0x02014b50)
+                return false;
+            const qint64 localHeader = Le32(record + 42);
+            if (localHeader >= directoryOffset || offset + localHeader >= kNoZip64Limit)
+                return false;
+            PutLe32(record + 42, quint32(offset + localHeader));
+            at += kDirectoryRecordSize + Le16(record + 28) + Le16(record + 30) + Le16(record + 32);
+        }
+        if (at != directorySize)
+            return false;
+        directory += records;
+        entries += count;
+
+        if (!CopyEntries(part, directoryOffset, output, block))
+            return false;
+        offset += directoryOffset;
+    }
+    if (entries > 0xFFFF || offset + directory.size() >= kNoZip64Limit)
+        return false;
+
+    QByteArray end(kEndRecordSize, '\0');
+    PutLe32(end.data(), 0x06054b50);
+    PutLe16(end.data() + 8, quint16(entries));
+    PutLe16(end.data() + 10, quint16(entries));
+    PutLe32(end.data() + 12, quint32(directory.size()));
+    PutLe32(end.data() + 16, quint32(offset));
+    return output.write(directory) == directory.size() && output.write(end) == end.size();
+}
+
 } // namespace
 
 bool CanWriteEncryptedZip() {
@@ -166,15 +322,6 @@ bool CanWriteEncryptedZip() {
 }
 
 bool MakeArchive(const QStringList& files, const QString& archivePath, const QString& password) {
-    // Declared first so that it outlives the writer, which may still write when freed.
-    QSaveFile output(archivePath);
-    WriteArchivePtr writer = NewWriter(password);
-    if (!writer || !output.open(QIODevice::WriteOnly))
-        return false;
-    if (archive_write_open(writer.get(), &output, nullptr, WriteToSaveFile, CloseNothing) !=
-        ARCHIVE_OK)
-        return false;
-
     // Later files of a name already listed would give the archive two entries of one name.
     QStringList names;
     QStringList paths;
@@ -185,21 +332,49 @@ bool MakeArchive(const QStringList& files, const QString& archivePath, const QSt
             paths.append(path);
         }
     }
+    const bool update = QFileInfo(archivePath).isFile();
+
+    // Declared first so that it outlives the parts' writers.
+    QSaveFile output(archivePath);
+    if (!NewWriter(password) || !output.open(QIODevice::WriteOnly))
+        return false;
+
+    // Each entry is deflated by a writer of its own on its own thread into a
+    // part; the entries kept from the old archive make one part before them.
+    // Joining the parts only moves the directory's offsets: every byte of
+    // every entry is libarchive's.
+    const QString folder = QFileInfo(archivePath).absolutePath();
+    const qsizetype first = update ? 1 : 0;
+    std::vector<ArchivePart> parts(size_t(first + paths.size()));
+    for (ArchivePart& part : parts)
+        if (!part.Open(folder))
+            return false;
     const QSet<QString> replaced(names.cbegin(), names.cend());
-    if (QFileInfo(archivePath).isFile() &&
-        !CopyKeptEntries(archivePath, password, replaced, writer.get()))
-        return false; // the old archive stays as it was
+    std::vector<AddResult> results(parts.size(), AddResult::WriteFailed);
+    RunInParallel(parts.size(), [&](size_t i) {
+        WriteArchivePtr writer = NewWriter(password);
+        if (!writer || archive_write_open_fd(writer.get(), parts[i].Fd) != ARCHIVE_OK)
+            return;
+        AddResult result;
+        if (qsizetype(i) < first)
+            result = CopyKeptEntries(archivePath, password, replaced, writer.get())
+                         ? AddResult::Added
+                         : AddResult::WriteFailed;
+        else
+            result =
+                AddFile(paths[qsizetype(i) - first], names[qsizetype(i) - first], writer.get());
+        if (archive_write_close(writer.get()) != ARCHIVE_OK)
+            result = AddResult::WriteFailed;
+        results[i] = result;
+    });
 
     bool allAdded = true;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const AddResult result = AddFile(paths[i], names[i], writer.get());
+    for (const AddResult result : results) {
         if (result == AddResult::WriteFailed)
-            return false;
+            return false; // for the old archive too: it stays as it was
         allAdded = allAdded && result == AddResult::Added;
     }
-    if (archive_write_close(writer.get()) != ARCHIVE_OK)
-        return false;
-    return output.commit() && allAdded;
+    return JoinParts(parts, output) && output.commit() && allAdded;
 }
 
 QList<ArchiveEntry> ReadArchive(const QByteArray& zip, const QString& password, bool withData,

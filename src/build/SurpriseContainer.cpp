@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -40,11 +41,26 @@ SurpriseRecord CheckTail(const QByteArray& tail, qint64 fileSize, qint64 maxArch
 }
 
 void Unshift(QByteArray& archive) {
-    for (char& b : archive)
-        b = static_cast<char>(static_cast<std::uint8_t>(b) - kArchiveShift);
+    AddToEveryByte(archive.data(), archive.size(), std::uint8_t(-kArchiveShift));
 }
 
 } // namespace
+
+void AddToEveryByte(char* data, qint64 size, std::uint8_t delta) {
+    // Each byte's low seven bits are added apart, so that no carry crosses
+    // into the next byte; the top bit is then set by exclusive or.
+    constexpr std::uint64_t kTop = 0x8080808080808080u;
+    const std::uint64_t add = 0x0101010101010101u * delta;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, data + i, 8);
+        x = ((x & ~kTop) + (add & ~kTop)) ^ ((x ^ add) & kTop);
+        std::memcpy(data + i, &x, 8);
+    }
+    for (; i < size; ++i)
+        data[i] = static_cast<char>(static_cast<std::uint8_t>(data[i]) + delta);
+}
 
 EngineKind EngineKindOf(const QByteArray& head) {
     if (head.startsWith(QByteArray("\x7f"
@@ -120,9 +136,7 @@ void AppendSurpriseData(const QString& containerPath, const QString& archivePath
             FailFile(archive, QStringLiteral("read"));
         if (n == 0)
             break;
-        for (qint64 i = 0; i < n; ++i)
-            block[size_t(i)] =
-                static_cast<char>(static_cast<std::uint8_t>(block[size_t(i)]) + kArchiveShift);
+        AddToEveryByte(block.data(), n, kArchiveShift);
         if (container.write(block.data(), n) != n)
             FailFile(container, QStringLiteral("write to"));
         copied += n;

@@ -22,6 +22,11 @@ int NextBuildRandom(int range);
 // Back to the start state (tests only).
 void ResetBuildRandom();
 
+// Adds delta to every one of the size bytes at data, modulo 256: the
+// archive's shift (+kArchiveShift) and its undoing (-kArchiveShift). Eight
+// bytes at a time, as the shift is on the path of every surprise's bytes.
+void AddToEveryByte(char* data, qint64 size, std::uint8_t delta);
+
 // Appends to the engine copy at containerPath: the archive at archivePath
 // with every byte + 42, streamed through one 65,536-byte buffer; then the
 // record and its length. Fills record's EngineSize, ArchiveSize, BuildTime,
@@ -49,11 +54,11 @@ struct SurpriseContents {
 // and EngineSize + ArchiveSize + 417 must equal the file size, before any
 // offset is trusted. maxArchiveSize bounds what is read into memory.
 // Throws ContainerError.
-SurpriseContents ReadSurpriseContainer(const QString& path,
-                                       qint64 maxArchiveSize = qint64(256) << 20);
+SurpriseContents ReadSurpriseContainer(const QString& path, qint64 maxArchiveSize = qint64(256)
+                                                                                    << 20);
 // Only the record of the container at path, checked as above; the archive
 // is left in the file, at EngineSize, ArchiveSize bytes long.
 SurpriseRecord ReadSurpriseRecord(const QString& path, qint64 maxArchiveSize = qint64(256) << 20);
 // The same over bytes in memory (the fuzz target's entry).
-SurpriseContents ParseSurpriseContainer(const QByteArray& file,
-                                        qint64 maxArchiveSize = qint64(256) << 20);
+SurpriseContents ParseSurpriseContainer(const QByteArray& file, qint64 maxArchiveSize = qint64(256)
+                                                                                        << 20);

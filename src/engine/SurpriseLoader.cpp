@@ -226,9 +226,7 @@ la_ssize_t ReadShifted(archive*, void* client, const void** buffer) {
     const qint64 n = a->File.read(a->Block.data(), wanted);
     if (n <= 0)
         return -1; // the file is shorter than its record says
-    for (qint64 i = 0; i < n; ++i)
-        a->Block[size_t(i)] =
-            static_cast<char>(static_cast<std::uint8_t>(a->Block[size_t(i)]) - kArchiveShift);
+    AddToEveryByte(a->Block.data(), n, std::uint8_t(-kArchiveShift));
     a->Position += n;
     *buffer = a->Block.data();
     return la_ssize_t(n);
@@ -460,8 +458,7 @@ SurpriseFileReader::SurpriseFileReader(const QString& path) : Path(path) {
         QByteArray bytes;
         if (file.seek(start + offset))
             bytes = file.read(length);
-        for (char& b : bytes)
-            b = static_cast<char>(static_cast<std::uint8_t>(b) - kArchiveShift);
+        AddToEveryByte(bytes.data(), bytes.size(), std::uint8_t(-kArchiveShift));
         return bytes;
     };
     try {

@@ -1,4 +1,5 @@
 #include "build/DataArchive.h"
+#include "build/SurpriseValidation.h"
 #include "support/TestSupport.h"
 #include "ZipTool.h"
 
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,66 @@ TEST_F(DataArchiveTest, DataArchiveOpensWithThePasswordOnly) {
     EXPECT_EQ(read[0].Data, picture);
     EXPECT_THROW(ReadArchive(ReadFile(Path("data.zip")), {}, false), ArchiveError);
     EXPECT_THROW(ReadArchive(ReadFile(Path("data.zip")), "wrong!", false), ArchiveError);
+}
+
+TEST_F(DataArchiveTest, EntriesDeflatedSideBySideJoinInTheirOrder) {
+    // A whole surprise's five entries, more than there are cores, several of
+    // many blocks: they finish out of order, and each but the first lands at
+    // an offset other than the one its own writer gave it.
+    const QList<QPair<QString, QByteArray>> contents = {
+        {"b1.bmp", Pattern(900000)},
+        {"b2.bmp", QByteArray(700000, 'x') + Pattern(5)},
+        {"s1.mid", "MThd"},
+        {"s2.wav", Pattern(300000).repeated(2)},
+        {"s3.mp3", Pattern(65536).append('!')},
+    };
+    QStringList files;
+    QStringList names;
+    for (const auto& [name, bytes] : contents) {
+        files << File(name, bytes);
+        names << name;
+    }
+    ASSERT_TRUE(MakeArchive(files, Path("data.zip"), kDataArchivePassword));
+
+    const QJsonObject listing = ziptool::List(Path("data.zip"), "Kq4!)=");
+    ASSERT_FALSE(listing.contains("error")) << listing["error"].toString().toStdString();
+    EXPECT_EQ(Names(listing), names);
+    const QList<qint64> crcs = ziptool::Crcs(files);
+    const QJsonArray entries = listing["entries"].toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries[i].toObject();
+        SCOPED_TRACE(names[i].toStdString());
+        EXPECT_EQ(entry["size"].toInteger(), contents[i].second.size());
+        EXPECT_EQ(entry["crc"].toInteger(), crcs[i]);
+        EXPECT_EQ(entry["flags"].toInt() & 1, 1) << "encrypted";
+        EXPECT_EQ(entry["method"].toInt(), 8) << "deflate";
+        EXPECT_EQ(entry["date_time"].toArray(), QJsonArray({2024, 5, 6, 7, 8, 10}));
+        EXPECT_EQ(Content(listing, names[i]), contents[i].second);
+    }
+
+    // Info-ZIP tests every entry's CRC through the directory's offsets.
+    QProcess unzip;
+    unzip.start("unzip", {"-tq", "-P", "Kq4!)=", Path("data.zip")});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+
+    // The surprise's own check: nothing before the first entry or after the
+    // directory, each local header where the directory says.
+    const QByteArray zip = ReadFile(Path("data.zip"));
+    const QList<DeclaredEntry> declared = ListSurpriseArchive(zip);
+    ASSERT_EQ(declared.size(), names.size());
+    const QList<ArchiveEntry> read = ReadArchive(zip, kDataArchivePassword, true);
+    ASSERT_EQ(read.size(), names.size());
+    for (int i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(declared[i].Name, names[i]);
+        EXPECT_EQ(declared[i].Size, contents[i].second.size());
+        EXPECT_EQ(read[i].Data, contents[i].second) << names[i].toStdString();
+    }
+
+    // The parts are private and gone.
+    QStringList left = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne("data.zip");
+    EXPECT_EQ(left.size(), names.size()) << left.join(' ').toStdString();
 }
 
 TEST_F(DataArchiveTest, DeliveryArchiveHasNoPasswordAndTheBareName) {

@@ -42,6 +42,30 @@ protected:
 
 } // namespace
 
+TEST_F(SurpriseContainerTest, ShiftWrapsEveryByteAloneAtAnyOffsetAndLength) {
+    // Eight bytes go at a time: a carry must never reach the next byte, and
+    // the bytes before and after a range stay as they were.
+    QByteArray all(256 + 24, '\0');
+    for (int i = 0; i < all.size(); ++i)
+        all[i] = char(i * 7 + 1);
+    for (const std::uint8_t delta : {kArchiveShift, std::uint8_t(-kArchiveShift), std::uint8_t(1),
+                                     std::uint8_t(0xFF), std::uint8_t(0x80)}) {
+        for (const int start : {0, 1, 7}) {
+            for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 256}) {
+                QByteArray bytes = all;
+                AddToEveryByte(bytes.data() + start, length, delta);
+                for (int i = 0; i < bytes.size(); ++i) {
+                    const bool inside = i >= start && i < start + length;
+                    const auto wanted = std::uint8_t(std::uint8_t(all[i]) + (inside ? delta : 0));
+                    ASSERT_EQ(std::uint8_t(bytes[i]), wanted)
+                        << "delta " << int(delta) << ", start " << start << ", length " << length
+                        << ", byte " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SurpriseContainerTest, LayoutIsEngineShiftedArchiveRecordAndLength) {
     const QByteArray archive = QByteArray::fromHex("D6FF00012A");
     SurpriseRecord record;
