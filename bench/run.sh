@@ -205,7 +205,12 @@ if [ -x "$build/bench/zorvane_bench_editor" ] && [ -x "$build/bench/zorvane_benc
         goal_row "one repaint at zoom $zoom" "$ms" "-"
     done < <(sed -n 's/^zoom *\([0-9]*%\) *\([0-9.]*\) ms per frame.*/\1 \2/p' "$work/view.out")
     while read -r what ms peak; do
-        goal_row "$what ten layers (one step, not a frame)" "$ms" "$peak"
+        # Flattening merges all ten layers; rotating turns one of them.
+        case $what in
+        flatten) label="flatten ten layers" ;;
+        *) label="rotate one of the layers" ;;
+        esac
+        goal_row "$label (one step, not a frame)" "$ms" "$peak"
     done < <(sed -n 's/^\(flatten\|rotate\) *\([0-9.]*\) ms *peak *\([0-9.]*\) MB.*/\1 \2 \3/p' "$work/editor.out")
 else
     echo
