@@ -62,6 +62,9 @@ void ReportDamaged(const char* why) {
 int RunSurpriseEngine(const QString& ownFile, const QElapsedTimer& sinceStart) {
     // The packet first: the window shows as soon as the packet picture and
     // its sound are read; the rest follows on a thread of its own.
+    // Termination signals end the event loop from the start, so that the
+    // private folder goes however early the surprise is stopped.
+    const auto signalNotifier = QuitOnTerminationSignals();
     std::optional<SurpriseFileReader> reader;
     LoadedSurprise loaded;
     std::unique_ptr<PrivateSoundFolder> folder;
@@ -81,8 +84,6 @@ int RunSurpriseEngine(const QString& ownFile, const QElapsedTimer& sinceStart) {
         ReportDamaged(e.what());
         return 1;
     }
-    const auto signalNotifier = QuitOnTerminationSignals();
-
     const QString packetSound = loaded.PacketSound;
     TfrmSurprise window(std::move(loaded));
     window.ExpectRest();

@@ -495,15 +495,21 @@ QString SurpriseFileReader::PlaceSound(const QString& name,
     while (archive_entry* header = pass.Next()) {
         if (HeaderName(header) != name)
             continue;
-        QFile file(folder.Path() + QLatin1Char('/') + name);
+        // Written under a passing name and renamed when whole, so that a
+        // sound's name never shows a file still being written.
+        const QString target = folder.Path() + QLatin1Char('/') + name;
+        QFile file(folder.Path() + QStringLiteral("/.") + name + QStringLiteral(".part"));
         bool writing =
             IsPlainEntryName(name) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         pass.Data(name, DeclaredSize(name), [&](const char* data, qint64 size) {
             writing = writing && file.write(data, size) == size;
         });
-        if (writing && file.flush())
-            return file.fileName();
-        if (file.isOpen())
+        if (writing && file.flush()) {
+            file.close();
+            if (file.rename(target))
+                return target;
+        }
+        if (file.exists())
             file.remove();
         return {};
     }
