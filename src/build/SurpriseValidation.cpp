@@ -99,6 +99,10 @@ QList<DeclaredEntry> ListSurpriseArchive(const ArchiveBytes& read, qint64 size) 
         entry.Size = inflated;
         entry.CompressedSize = compressed;
         entry.Encrypted = (flags & kEncryptedFlag) != 0;
+        entry.Flags = flags;
+        entry.Method = U16(directory, at + 10);
+        entry.ModTime = U16(directory, at + 12);
+        entry.Crc = U32(directory, at + 16);
         if (seen.contains(entry.Name))
             Invalid(QStringLiteral("The archive holds \"%1\" twice.").arg(entry.Name));
         seen.insert(entry.Name);
@@ -120,6 +124,9 @@ QList<DeclaredEntry> ListSurpriseArchive(const ArchiveBytes& read, qint64 size) 
         if (U32(local, 0) != kLocalHeader ||
             localAt + kLocalHeaderSize + localNameLength > directoryAt ||
             bytesAt(localAt + kLocalHeaderSize, localNameLength) != rawName)
+            Invalid(damaged);
+        entry.DataOffset = localAt + kLocalHeaderSize + localNameLength + U16(local, 28);
+        if (entry.DataOffset + compressed > directoryAt)
             Invalid(damaged);
         entries.append(entry);
         at = next;

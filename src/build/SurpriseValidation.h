@@ -30,9 +30,16 @@ public:
 // One entry as the archive's central directory declares it.
 struct DeclaredEntry {
     QString Name;
-    qint64 Size = 0; // inflated
-    qint64 CompressedSize = 0;
+    qint64 Size = 0;           // inflated
+    qint64 CompressedSize = 0; // its stored data, the encryption header included
     bool Encrypted = false;
+    // What a reader of the stored data needs, from the directory and the
+    // local header.
+    quint16 Flags = 0;
+    quint16 Method = 0;
+    quint16 ModTime = 0;
+    quint32 Crc = 0;
+    qint64 DataOffset = 0; // where its stored data begins in the archive
 };
 
 // Reads the entry list of a data archive from its central directory,
@@ -40,7 +47,8 @@ struct DeclaredEntry {
 // its first entry and ends with its directory (nothing before or after),
 // at most kMaxSurpriseEntries entries, every name a plain file name without
 // NUL or control characters and the same in the local header, no name
-// twice, every entry encrypted and declared at most kMaxSurpriseEntrySize.
+// twice, every entry encrypted and declared at most kMaxSurpriseEntrySize,
+// its stored data inside the archive before the directory.
 // Throws InvalidSurprise.
 QList<DeclaredEntry> ListSurpriseArchive(const QByteArray& zip);
 

@@ -14,13 +14,17 @@
 #include <QStringList>
 #include <QtEndian>
 
-#include <archive.h>
-#include <archive_entry.h>
+#include "winengine/ZipReader.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <exception>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -204,124 +208,77 @@ QUrl GoToAddress(const SurpriseRecord& record) {
 
 namespace {
 
-constexpr qint64 kStreamBlock = 65536;
+constexpr qint64 kStreamBlock = qint64(1) << 18;
 
-// The data archive inside the surprise's file, with the shift undone as it
-// is read.
-struct ShiftedArchive {
-    QFile File;
-    qint64 Start = 0;
-    qint64 Size = 0;
-    qint64 Position = 0;
-    std::vector<char> Block = std::vector<char>(static_cast<size_t>(kStreamBlock));
-};
+using Block = std::vector<char>;
 
-la_ssize_t ReadShifted(archive*, void* client, const void** buffer) {
-    auto* a = static_cast<ShiftedArchive*>(client);
-    const qint64 wanted = std::min<qint64>(kStreamBlock, a->Size - a->Position);
-    if (wanted <= 0)
-        return 0;
-    if (a->File.pos() != a->Start + a->Position && !a->File.seek(a->Start + a->Position))
-        return -1;
-    const qint64 n = a->File.read(a->Block.data(), wanted);
-    if (n <= 0)
-        return -1; // the file is shorter than its record says
-    AddToEveryByte(a->Block.data(), n, std::uint8_t(-kArchiveShift));
-    a->Position += n;
-    *buffer = a->Block.data();
-    return la_ssize_t(n);
-}
-
-la_int64_t SeekShifted(archive*, void* client, la_int64_t offset, int whence) {
-    auto* a = static_cast<ShiftedArchive*>(client);
-    qint64 target = offset;
-    if (whence == SEEK_CUR)
-        target += a->Position;
-    else if (whence == SEEK_END)
-        target += a->Size;
-    if (target < 0 || target > a->Size)
-        return ARCHIVE_FATAL;
-    a->Position = target;
-    return target;
-}
-
-la_int64_t SkipShifted(archive*, void* client, la_int64_t request) {
-    auto* a = static_cast<ShiftedArchive*>(client);
-    const qint64 skipped = std::clamp<qint64>(request, 0, a->Size - a->Position);
-    a->Position += skipped;
-    return skipped;
-}
-
-struct ReaderDeleter {
-    void operator()(archive* a) const { archive_read_free(a); }
-};
-
-// One pass over the archive of the file at path.
-class ArchivePass {
+// Blocks handed from the thread that reads and decrypts to the one that
+// inflates, a few at a time, their buffers handed back for reuse.
+class BlockPipe {
 public:
-    ArchivePass(const QString& path, const SurpriseRecord& record) {
-        Source.File.setFileName(path);
-        if (!Source.File.open(QIODevice::ReadOnly))
-            Damaged(QStringLiteral("The surprise's own file cannot be read."));
-        Source.Start = record.EngineSize;
-        Source.Size = record.ArchiveSize;
-        Reader.reset(archive_read_new());
-        if (!Reader)
-            throw std::bad_alloc();
-        archive* r = Reader.get();
-        archive_read_support_format_zip(r);
-        archive_read_add_passphrase(r, kDataArchivePassword.toUtf8().constData());
-        archive_read_set_read_callback(r, ReadShifted);
-        archive_read_set_seek_callback(r, SeekShifted);
-        archive_read_set_skip_callback(r, SkipShifted);
-        archive_read_set_callback_data(r, &Source);
-        if (archive_read_open1(r) != ARCHIVE_OK)
-            Fail(QStringLiteral("The data archive cannot be read"));
+    // A buffer for the next block; waits while enough are on their way.
+    Block Free() {
+        std::unique_lock lock(Mutex);
+        Changed.wait(lock, [this] { return Stopping || InFlight < kMaxInFlight; });
+        ++InFlight;
+        if (Spare.empty())
+            return {};
+        Block block = std::move(Spare.back());
+        Spare.pop_back();
+        return block;
     }
-
-    // The next entry's header, or null at the end.
-    archive_entry* Next() {
-        archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(Reader.get(), &entry);
-        if (status == ARCHIVE_EOF)
-            return nullptr;
-        if (status != ARCHIVE_OK)
-            Fail(QStringLiteral("The data archive is damaged"));
-        return entry;
+    bool Stopped() {
+        std::lock_guard lock(Mutex);
+        return Stopping;
     }
-
-    // Streams the current entry's data to sink, to its end, so that its CRC
-    // is checked; more than the entry-size cap is damage.
-    // An entry inflates to exactly the size its directory declared.
-    void Data(const QString& name, qint64 declaredSize,
-              const std::function<void(const char*, qint64)>& sink) {
-        std::vector<char> block(static_cast<size_t>(kStreamBlock));
-        qint64 total = 0;
-        la_ssize_t n;
-        while ((n = archive_read_data(Reader.get(), block.data(), block.size())) > 0) {
-            total += n;
-            if (total > declaredSize)
-                Damaged(QStringLiteral("The data archive's entry \"%1\" is larger than its "
-                                       "directory says.")
-                            .arg(name));
-            sink(block.data(), qint64(n));
+    void Put(Block block) {
+        std::lock_guard lock(Mutex);
+        Full.push_back(std::move(block));
+        Changed.notify_all();
+    }
+    // The end of the blocks: all read, or what stopped the reading.
+    void Close(std::exception_ptr error = nullptr) {
+        std::lock_guard lock(Mutex);
+        Closed = true;
+        Error = std::move(error);
+        Changed.notify_all();
+    }
+    // The next block; false after the last. Rethrows what stopped the reading.
+    bool Take(Block& block) {
+        std::unique_lock lock(Mutex);
+        Changed.wait(lock, [this] { return !Full.empty() || Closed; });
+        if (Full.empty()) {
+            if (Error)
+                std::rethrow_exception(Error);
+            return false;
         }
-        if (n < 0)
-            Fail(QStringLiteral("The data archive's entry \"%1\" cannot be read").arg(name));
-        if (total != declaredSize)
-            Damaged(QStringLiteral("The data archive's entry \"%1\" differs from its directory.")
-                        .arg(name));
+        block = std::move(Full.front());
+        Full.pop_front();
+        return true;
+    }
+    void Recycle(Block block) {
+        std::lock_guard lock(Mutex);
+        --InFlight;
+        Spare.push_back(std::move(block));
+        Changed.notify_all();
+    }
+    // The inflating side gave up: the reading ends at its next block.
+    void Stop() {
+        std::lock_guard lock(Mutex);
+        Stopping = true;
+        Changed.notify_all();
     }
 
 private:
-    [[noreturn]] void Fail(const QString& what) {
-        const char* text = archive_error_string(Reader.get());
-        Damaged(what + QStringLiteral(": ") +
-                (text ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error")));
-    }
-
-    ShiftedArchive Source;
-    std::unique_ptr<archive, ReaderDeleter> Reader;
+    static constexpr int kMaxInFlight = 4;
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::deque<Block> Full;
+    std::vector<Block> Spare;
+    int InFlight = 0;
+    bool Closed = false;
+    bool Stopping = false;
+    std::exception_ptr Error;
 };
 
 // A name that, joined to a folder, stays directly inside it.
@@ -330,14 +287,6 @@ bool IsPlainEntryName(const QString& name) {
         return false;
     return std::none_of(name.cbegin(), name.cend(),
                         [](QChar c) { return c == QLatin1Char('\\') || c.unicode() < 0x20; });
-}
-
-QString HeaderName(archive_entry* entry) {
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char* raw = archive_entry_pathname(entry))
-        return QString::fromLocal8Bit(raw);
-    return {};
 }
 
 // Pixels of the builder's own BMP layout (40-byte header, 24 bits, no
@@ -469,49 +418,114 @@ SurpriseFileReader::SurpriseFileReader(const QString& path) : Path(path) {
     }
 }
 
-qint64 SurpriseFileReader::DeclaredSize(const QString& name) const {
-    for (const DeclaredEntry& entry : Declared)
-        if (entry.Name == name)
-            return entry.Size;
-    Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
+void SurpriseFileReader::StreamEntry(const QString& name,
+                                     const std::function<void(const char*, qint64)>& sink) const {
+    const auto declared = std::find_if(Declared.cbegin(), Declared.cend(),
+                                       [&name](const DeclaredEntry& e) { return e.Name == name; });
+    if (declared == Declared.cend())
+        Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
+    zip::Entry entry;
+    entry.Name = name.toStdString();
+    entry.Flags = declared->Flags;
+    entry.Method = declared->Method;
+    entry.ModTime = declared->ModTime;
+    entry.Crc = declared->Crc;
+    entry.CompressedSize = std::uint64_t(declared->CompressedSize);
+    entry.Size = std::uint64_t(declared->Size);
+
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(Rec.EngineSize + declared->DataOffset))
+        Damaged(QStringLiteral("The surprise's own file cannot be read."));
+    try {
+        zip::EntryStream stream(entry, kDataArchivePassword.toStdString(),
+                                [&sink](const std::uint8_t* data, std::size_t size) {
+                                    sink(reinterpret_cast<const char*>(data), qint64(size));
+                                });
+        // The next block of the stored entry, the shift undone and decrypted.
+        const auto readBlock = [&file, &stream](Block& block, qint64 wanted) {
+            block.resize(size_t(wanted));
+            if (file.read(block.data(), wanted) != wanted)
+                Damaged(QStringLiteral("The surprise's own file is shorter than its record "
+                                       "says."));
+            AddToEveryByte(block.data(), wanted, std::uint8_t(-kArchiveShift));
+            stream.Decrypt(reinterpret_cast<std::uint8_t*>(block.data()), block.size());
+        };
+        const auto inflateBlock = [&stream](const Block& block) {
+            stream.Inflate(reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
+        };
+        const qint64 size = declared->CompressedSize;
+        if (size < TwoThreadsFrom) {
+            Block block;
+            for (qint64 at = 0; at < size; at += kStreamBlock) {
+                readBlock(block, std::min(kStreamBlock, size - at));
+                inflateBlock(block);
+            }
+        } else {
+            // Decrypting and inflating a large picture take about as long
+            // as each other, and neither can be split: one thread each.
+            BlockPipe pipe;
+            auto reading = std::async(std::launch::async, [&] {
+                try {
+                    for (qint64 at = 0; at < size; at += kStreamBlock) {
+                        Block block = pipe.Free();
+                        if (pipe.Stopped())
+                            return;
+                        readBlock(block, std::min(kStreamBlock, size - at));
+                        pipe.Put(std::move(block));
+                    }
+                    pipe.Close();
+                } catch (...) {
+                    pipe.Close(std::current_exception());
+                }
+            });
+            try {
+                Block block;
+                while (pipe.Take(block)) {
+                    inflateBlock(block);
+                    pipe.Recycle(std::move(block));
+                }
+            } catch (...) {
+                pipe.Stop();
+                reading.wait();
+                throw;
+            }
+            reading.wait();
+        }
+        stream.Finish();
+    } catch (const zip::ZipError& e) {
+        // The password is the archive's own: anything it does not open is damage.
+        Damaged(QString::fromStdString(e.what()));
+    }
 }
 
 QImage SurpriseFileReader::ReadPicture(const QString& name) const {
-    ArchivePass pass(Path, Rec);
-    while (archive_entry* header = pass.Next()) {
-        if (HeaderName(header) != name)
-            continue;
-        StreamedBmp bmp(name);
-        pass.Data(name, DeclaredSize(name),
-                  [&bmp](const char* data, qint64 size) { bmp.Add(data, size); });
-        return bmp.Finish();
-    }
-    Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
+    StreamedBmp bmp(name);
+    StreamEntry(name, [&bmp](const char* data, qint64 size) { bmp.Add(data, size); });
+    return bmp.Finish();
 }
 
 QString SurpriseFileReader::PlaceSound(const QString& name,
                                        const PrivateSoundFolder& folder) const {
-    ArchivePass pass(Path, Rec);
-    while (archive_entry* header = pass.Next()) {
-        if (HeaderName(header) != name)
-            continue;
-        // Written under a passing name and renamed when whole, so that a
-        // sound's name never shows a file still being written.
-        const QString target = folder.Path() + QLatin1Char('/') + name;
-        QFile file(folder.Path() + QStringLiteral("/.") + name + QStringLiteral(".part"));
-        bool writing =
-            IsPlainEntryName(name) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        pass.Data(name, DeclaredSize(name), [&](const char* data, qint64 size) {
+    // Written under a passing name and renamed when whole, so that a
+    // sound's name never shows a file still being written.
+    const QString target = folder.Path() + QLatin1Char('/') + name;
+    QFile file(folder.Path() + QStringLiteral("/.") + name + QStringLiteral(".part"));
+    bool writing = IsPlainEntryName(name) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    try {
+        StreamEntry(name, [&](const char* data, qint64 size) {
             writing = writing && file.write(data, size) == size;
         });
-        if (writing && file.flush()) {
-            file.close();
-            if (file.rename(target))
-                return target;
-        }
-        if (file.exists())
+    } catch (...) {
+        if (file.isOpen())
             file.remove();
-        return {};
+        throw;
     }
-    Damaged(QStringLiteral("The archive lacks the entry \"%1\".").arg(name));
+    if (writing && file.flush()) {
+        file.close();
+        if (file.rename(target))
+            return target;
+    }
+    if (file.isOpen() || file.exists())
+        file.remove();
+    return {};
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <stdexcept>
 
 // What the engine takes from its own file: the record, both pictures
@@ -91,6 +92,12 @@ public:
 
     const SurpriseRecord& Record() const { return Rec; }
 
+    // Stored entries from this size are decrypted on a thread of their own
+    // while the calling thread inflates them; tests lower it to run small
+    // entries that way too.
+    static constexpr qint64 kTwoThreadsFrom = qint64(2) << 20;
+    void SetTwoThreadsFrom(qint64 size) { TwoThreadsFrom = size; }
+
     // Inflates and decodes one picture entry; a damaged entry (its CRC too)
     // or a picture that is not a complete BMP throws DamagedSurprise.
     QImage ReadPicture(const QString& name) const;
@@ -101,11 +108,15 @@ public:
     QString PlaceSound(const QString& name, const PrivateSoundFolder& folder) const;
 
 private:
-    qint64 DeclaredSize(const QString& name) const;
+    // Streams one entry's content to sink, checked against its directory
+    // entry: its size, its CRC and the archive's password.
+    void StreamEntry(const QString& name,
+                     const std::function<void(const char*, qint64)>& sink) const;
 
     QString Path;
     SurpriseRecord Rec;
     QList<DeclaredEntry> Declared;
+    qint64 TwoThreadsFrom = kTwoThreadsFrom;
 };
 
 // The password as the builder stores it: trimmed, cut to 50 characters, in

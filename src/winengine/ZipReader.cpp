@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace zip {
 namespace {
@@ -85,11 +84,24 @@ public:
         for (const char c : password)
             Update(static_cast<std::uint8_t>(c));
     }
-    std::uint8_t Decrypt(std::uint8_t c) {
-        const std::uint32_t t = (Key2 | 2u) & 0xFFFFu;
-        const auto plain = static_cast<std::uint8_t>(c ^ std::uint8_t((t * (t ^ 1u)) >> 8));
-        Update(plain);
-        return plain;
+    // Decrypts in place. The keys live in registers for the whole block:
+    // this loop is most of the time a large picture takes to read.
+    void Decrypt(std::uint8_t* data, std::size_t size) {
+        const std::uint32_t* table = CrcTable().data();
+        std::uint32_t k0 = Key0;
+        std::uint32_t k1 = Key1;
+        std::uint32_t k2 = Key2;
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uint32_t t = (k2 | 2u) & 0xFFFFu;
+            const auto plain = static_cast<std::uint8_t>(data[i] ^ ((t * (t ^ 1u)) >> 8));
+            data[i] = plain;
+            k0 = table[(k0 ^ plain) & 0xFFu] ^ (k0 >> 8);
+            k1 = (k1 + (k0 & 0xFFu)) * 134775813u + 1u;
+            k2 = table[(k2 ^ (k1 >> 24)) & 0xFFu] ^ (k2 >> 8);
+        }
+        Key0 = k0;
+        Key1 = k1;
+        Key2 = k2;
     }
 
 private:
@@ -264,64 +276,157 @@ std::vector<Entry> ListEntries(const std::uint8_t* data, std::size_t size, const
     return entries;
 }
 
+struct EntryStream::State {
+    State(const Entry& entry, const std::string& password, Sink sink)
+        : Of(entry), Crypto(password), Out(std::move(sink)) {}
+    ~State() {
+        if (Inflating)
+            inflateEnd(&Stream);
+    }
+
+    // What a wrong password looks like; for an entry that is not
+    // encrypted it can only be damage.
+    [[noreturn]] void Refuse(const std::string& damage) const {
+        if (Of.Encrypted())
+            throw WrongPassword("The password does not open \"" + Of.Name + "\".");
+        Fail(damage);
+    }
+    void Emit(const std::uint8_t* data, std::size_t size) {
+        if (size == 0)
+            return;
+        Produced += size;
+        if (Produced > Of.Size)
+            Refuse("The entry \"" + Of.Name + "\" does not inflate to its size.");
+        Crc = crc32_z(Crc, data, size);
+        Out(data, size);
+    }
+    void Inflate(const std::uint8_t* data, std::size_t size);
+
+    Entry Of;
+    ZipCrypto Crypto;
+    Sink Out;
+    z_stream Stream{};
+    bool Inflating = false;
+    bool Ended = false;
+    std::uint64_t Fed = 0;
+    std::uint64_t Produced = 0;
+    uLong Crc = crc32(0L, Z_NULL, 0);
+    std::size_t HeaderSeen = 0;  // by Decrypt
+    std::size_t HeaderTaken = 0; // by Inflate
+    Bytes Block;
+};
+
+void EntryStream::State::Inflate(const std::uint8_t* data, std::size_t size) {
+    const std::string notItsSize = "The entry \"" + Of.Name + "\" does not inflate to its size.";
+    while (size > 0) {
+        if (Ended)
+            Refuse(notItsSize); // stored bytes after the end of the deflate stream
+        const auto chunk = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
+        Stream.next_in = const_cast<Bytef*>(data);
+        Stream.avail_in = chunk;
+        do {
+            Stream.next_out = Block.data();
+            Stream.avail_out = static_cast<uInt>(Block.size());
+            const int status = inflate(&Stream, Z_NO_FLUSH);
+            Emit(Block.data(), Block.size() - Stream.avail_out);
+            if (status == Z_STREAM_END) {
+                Ended = true;
+                if (Stream.avail_in != 0)
+                    Refuse(notItsSize);
+                break;
+            }
+            if (status != Z_OK && !(status == Z_BUF_ERROR && Stream.avail_in == 0))
+                Refuse(notItsSize);
+        } while (Stream.avail_in > 0 || Stream.avail_out == 0);
+        data += chunk;
+        size -= chunk;
+    }
+}
+
+EntryStream::EntryStream(const Entry& entry, const std::string& password, Sink sink)
+    : S(std::make_unique<State>(entry, password, std::move(sink))) {
+    if (entry.Method == kMethodDeflated) {
+        if (inflateInit2(&S->Stream, -MAX_WBITS) != Z_OK)
+            Fail("The decompressor cannot start.");
+        S->Inflating = true;
+        S->Block.resize(std::size_t(1) << 18);
+    } else if (entry.Method != kMethodStored) {
+        Fail("The entry \"" + entry.Name + "\" uses an unknown compression.");
+    }
+}
+
+EntryStream::~EntryStream() = default;
+
+void EntryStream::Decrypt(std::uint8_t* data, std::size_t size) {
+    State& s = *S;
+    if (size > s.Of.CompressedSize - s.Fed)
+        Fail("The entry \"" + s.Of.Name + "\" is longer than its directory says.");
+    s.Fed += size;
+    if (!s.Of.Encrypted())
+        return;
+    s.Crypto.Decrypt(data, size);
+    const std::size_t header = std::min(size, kEncryptionHeaderSize - s.HeaderSeen);
+    s.HeaderSeen += header;
+    if (header > 0 && s.HeaderSeen == kEncryptionHeaderSize) {
+        // The last header byte repeats the CRC's high byte, or the time's
+        // when the sizes follow the data.
+        const auto check = (s.Of.Flags & kFlagDataDescriptor) ? std::uint8_t(s.Of.ModTime >> 8)
+                                                              : std::uint8_t(s.Of.Crc >> 24);
+        if (data[header - 1] != check)
+            throw WrongPassword("The password does not open \"" + s.Of.Name + "\".");
+    }
+}
+
+void EntryStream::Inflate(const std::uint8_t* data, std::size_t size) {
+    State& s = *S;
+    if (s.Of.Encrypted()) {
+        const std::size_t header = std::min(size, kEncryptionHeaderSize - s.HeaderTaken);
+        s.HeaderTaken += header;
+        data += header;
+        size -= header;
+    }
+    if (s.Inflating)
+        s.Inflate(data, size);
+    else
+        s.Emit(data, size);
+}
+
+void EntryStream::Finish() {
+    State& s = *S;
+    if (s.Fed != s.Of.CompressedSize)
+        Fail("The archive ends inside the data of \"" + s.Of.Name + "\".");
+    if (s.Of.Encrypted() && s.HeaderSeen < kEncryptionHeaderSize)
+        Fail("The entry \"" + s.Of.Name + "\" is too short for its encryption.");
+    if (s.Inflating ? (!s.Ended || s.Produced != s.Of.Size) : s.Produced != s.Of.Size) {
+        if (!s.Inflating)
+            Fail("The stored entry \"" + s.Of.Name + "\" has two different sizes.");
+        // The check byte lets one wrong password in 256 through; what it
+        // decrypts to is no deflate stream.
+        s.Refuse("The entry \"" + s.Of.Name + "\" does not inflate to its size.");
+    }
+    if (s.Crc != s.Of.Crc)
+        s.Refuse("The entry \"" + s.Of.Name + "\" fails its CRC check.");
+}
+
 Bytes ReadEntry(const std::uint8_t* data, std::size_t size, const Entry& entry,
                 const std::string& password) {
     const Reader in(data, size);
     in.Need(entry.DataOffset, entry.CompressedSize, "an entry's data");
-    Bytes packed(in.At(entry.DataOffset), in.At(entry.DataOffset) + entry.CompressedSize);
-
-    if (entry.Encrypted()) {
-        if (packed.size() < kEncryptionHeaderSize)
-            Fail("The entry \"" + entry.Name + "\" is too short for its encryption.");
-        ZipCrypto crypto(password);
-        for (std::uint8_t& b : packed)
-            b = crypto.Decrypt(b);
-        // The last header byte repeats the CRC's high byte, or the time's
-        // when the sizes follow the data.
-        const auto check = (entry.Flags & kFlagDataDescriptor) ? std::uint8_t(entry.ModTime >> 8)
-                                                               : std::uint8_t(entry.Crc >> 24);
-        if (packed[kEncryptionHeaderSize - 1] != check)
-            throw WrongPassword("The password does not open \"" + entry.Name + "\".");
-        packed.erase(packed.begin(), packed.begin() + kEncryptionHeaderSize);
-    }
-
     Bytes content;
-    if (entry.Method == kMethodStored) {
-        if (packed.size() != entry.Size)
-            Fail("The stored entry \"" + entry.Name + "\" has two different sizes.");
-        content = std::move(packed);
-    } else {
-        if (packed.size() > UINT_MAX || entry.Size >= UINT_MAX)
-            Fail("The entry \"" + entry.Name + "\" is too large.");
-        // One byte more than declared shows an entry that inflates beyond it.
-        content.resize(std::size_t(entry.Size) + 1);
-        z_stream stream{};
-        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-            Fail("The decompressor cannot start.");
-        stream.next_in = packed.data();
-        stream.avail_in = static_cast<uInt>(packed.size());
-        stream.next_out = content.data();
-        stream.avail_out = static_cast<uInt>(content.size());
-        const int status = inflate(&stream, Z_FINISH);
-        const uLong produced = stream.total_out;
-        const uInt leftOver = stream.avail_in;
-        inflateEnd(&stream);
-        if (status != Z_STREAM_END || produced != entry.Size || leftOver != 0) {
-            // The check byte lets one wrong password in 256 through; what it
-            // decrypts to is no deflate stream.
-            if (entry.Encrypted())
-                throw WrongPassword("The password does not open \"" + entry.Name + "\".");
-            Fail("The entry \"" + entry.Name + "\" does not inflate to its size.");
-        }
-        content.resize(std::size_t(entry.Size));
+    content.reserve(std::size_t(entry.Size));
+    EntryStream stream(entry, password, [&content](const std::uint8_t* bytes, std::size_t n) {
+        content.insert(content.end(), bytes, bytes + n);
+    });
+    // Decrypted a block at a time, so the stored bytes are never copied whole.
+    Bytes block(std::size_t(1) << 16);
+    for (std::uint64_t at = 0; at < entry.CompressedSize;) {
+        const auto n =
+            std::size_t(std::min<std::uint64_t>(block.size(), entry.CompressedSize - at));
+        std::copy_n(in.At(entry.DataOffset + at), n, block.begin());
+        stream.Feed(block.data(), n);
+        at += n;
     }
-    const uLong crc =
-        crc32(crc32(0L, Z_NULL, 0), content.data(), static_cast<uInt>(content.size()));
-    if (crc != entry.Crc) {
-        if (entry.Encrypted())
-            throw WrongPassword("The password does not open \"" + entry.Name + "\".");
-        Fail("The entry \"" + entry.Name + "\" fails its CRC check.");
-    }
+    stream.Finish();
     return content;
 }
 

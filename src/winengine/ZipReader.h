@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +68,36 @@ std::vector<Entry> ListEntries(const std::uint8_t* data, std::size_t size,
 // the password does not open it, ZipError for damage.
 Bytes ReadEntry(const std::uint8_t* data, std::size_t size, const Entry& entry,
                 const std::string& password);
+
+// One entry's content as its stored bytes arrive, for readers that never
+// hold the stored bytes beside the content: each block is decrypted in
+// place, inflated, and handed on; the size and CRC are checked at the end.
+// Throws as ReadEntry does.
+class EntryStream {
+public:
+    using Sink = std::function<void(const std::uint8_t* data, std::size_t size)>;
+
+    EntryStream(const Entry& entry, const std::string& password, Sink sink);
+    ~EntryStream();
+    EntryStream(const EntryStream&) = delete;
+    EntryStream& operator=(const EntryStream&) = delete;
+
+    // The next stored bytes, in order; they are decrypted in place.
+    void Feed(std::uint8_t* data, std::size_t size) {
+        Decrypt(data, size);
+        Inflate(data, size);
+    }
+    // Feed's two halves, for a reader that decrypts on one thread while
+    // another inflates: each half sees every block, in order, once.
+    void Decrypt(std::uint8_t* data, std::size_t size);
+    void Inflate(const std::uint8_t* data, std::size_t size);
+    // After the last stored byte: the content was whole and true.
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> S;
+};
 
 // True for a name that stays a plain file directly inside any folder.
 bool IsBareName(const std::string& name);

@@ -285,8 +285,10 @@ TEST_F(SurpriseLoaderTest, CompleteBmpsOfEveryLayoutAreAccepted) {
 
 // The surprise read as the engine reads its own file: entry by entry,
 // streamed, the packet first.
-ExtractedSurprise ReadAsTheEngineDoes(const QString& path) {
-    const SurpriseFileReader reader(path);
+ExtractedSurprise ReadAsTheEngineDoes(const QString& path,
+                                      qint64 twoThreadsFrom = SurpriseFileReader::kTwoThreadsFrom) {
+    SurpriseFileReader reader(path);
+    reader.SetTwoThreadsFrom(twoThreadsFrom);
     ExtractedSurprise got;
     got.Record = reader.Record();
     got.PacketImage = reader.ReadPicture(got.Record.PacketPicture);
@@ -324,13 +326,16 @@ TEST_F(SurpriseLoaderTest, StreamedReadingGivesWhatTheWholeArchiveGives) {
         SCOPED_TRACE(c.Name);
         const QString path = Build(c.Wanted);
         const ExtractedSurprise whole = LoadSurpriseFile(path);
-        const ExtractedSurprise streamed = ReadAsTheEngineDoes(path);
-        EXPECT_EQ(streamed.Record.ToBytes(), whole.Record.ToBytes());
-        EXPECT_EQ(streamed.PacketImage.convertToFormat(QImage::Format_RGB32),
-                  whole.PacketImage.convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(streamed.SurpriseImage.convertToFormat(QImage::Format_RGB32),
-                  whole.SurpriseImage.convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(streamed.Sounds, whole.Sounds);
+        // On one thread, and on two as large entries are read.
+        for (const qint64 twoThreadsFrom : {SurpriseFileReader::kTwoThreadsFrom, qint64(0)}) {
+            const ExtractedSurprise streamed = ReadAsTheEngineDoes(path, twoThreadsFrom);
+            EXPECT_EQ(streamed.Record.ToBytes(), whole.Record.ToBytes());
+            EXPECT_EQ(streamed.PacketImage.convertToFormat(QImage::Format_RGB32),
+                      whole.PacketImage.convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(streamed.SurpriseImage.convertToFormat(QImage::Format_RGB32),
+                      whole.SurpriseImage.convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(streamed.Sounds, whole.Sounds);
+        }
         // One byte short of the last row is damage in either reading.
         if (!c.Wanted.SurpriseBytes.isEmpty()) {
             SurpriseSpec shorter = c.Wanted;
@@ -348,8 +353,88 @@ TEST_F(SurpriseLoaderTest, StreamedReadingRefusesTheSameDamage) {
         c.Change(file);
         WriteFile(path, file);
         EXPECT_THROW(ReadAsTheEngineDoes(path), DamagedSurprise);
+        // Every entry decrypted on a second thread, as large ones are.
+        EXPECT_THROW(ReadAsTheEngineDoes(path, 0), DamagedSurprise);
     }
     EXPECT_THROW(SurpriseFileReader(Dir.filePath(QStringLiteral("missing.exe"))), DamagedSurprise);
+}
+
+// A picture of noise, so that its entry stays large once deflated.
+QImage NoisePicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = qRgb(int(state >> 24), int(state >> 16) & 0xff, int(state >> 8) & 0xff);
+        }
+    }
+    return image;
+}
+
+// Large entries are decrypted on one thread and inflated on another; what
+// either thread finds wrong ends the reading, and nothing waits forever.
+TEST_F(SurpriseLoaderTest, ALargeEntryReadOnTwoThreadsGivesTheSameAndRefusesTheSameDamage) {
+    SurpriseSpec wanted = WithSounds();
+    wanted.Packet = NoisePicture(1100, 800); // about 2.6 MB, more when deflated
+    const QString path = Build(wanted);
+    const ExtractedSurprise whole = LoadSurpriseFile(path);
+    const ExtractedSurprise streamed = ReadAsTheEngineDoes(path);
+    EXPECT_EQ(streamed.PacketImage.convertToFormat(QImage::Format_RGB32),
+              whole.PacketImage.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(streamed.PacketImage.convertToFormat(QImage::Format_RGB32), wanted.Packet);
+
+    // Where the packet's stored data lies in the file.
+    const QByteArray file = ReadFile(path);
+    QByteArray archive = file.mid(wanted.Engine.size(), whole.Record.ArchiveSize);
+    AddToEveryByte(archive.data(), archive.size(), std::uint8_t(-kArchiveShift));
+    const QList<DeclaredEntry> entries = ListSurpriseArchive(archive);
+    const auto packet = std::find_if(entries.cbegin(), entries.cend(), [&](const auto& e) {
+        return e.Name == whole.Record.PacketPicture;
+    });
+    ASSERT_NE(packet, entries.cend());
+    const qsizetype dataAt = wanted.Engine.size() + packet->DataOffset;
+    const qsizetype stored = packet->CompressedSize;
+    ASSERT_GT(stored, 2 << 20);
+    const struct {
+        const char* Name;
+        qsizetype At;
+    } damage[] = {
+        {"the encryption header's check byte", dataAt + 11},
+        {"early", dataAt + 1000},
+        {"in the middle", dataAt + stored / 2},
+        {"near the end", dataAt + stored - 3},
+    };
+    for (const auto& [name, at] : damage) {
+        SCOPED_TRACE(name);
+        QByteArray changed = file;
+        changed[at] = char(changed[at] ^ 1);
+        WriteFile(path, changed);
+        EXPECT_THROW(SurpriseFileReader(path).ReadPicture(whole.Record.PacketPicture),
+                     DamagedSurprise);
+    }
+    {
+        SCOPED_TRACE("the file cut short after its directory was checked");
+        WriteFile(path, file);
+        const SurpriseFileReader reader(path);
+        ASSERT_TRUE(QFile::resize(path, dataAt + stored / 2));
+        EXPECT_THROW(reader.ReadPicture(whole.Record.PacketPicture), DamagedSurprise);
+    }
+    {
+        SCOPED_TRACE("a picture refused at its first block");
+        SurpriseSpec tooWide = wanted;
+        QByteArray bmp = HandBmp(1100, 800, 40, false);
+        qToLittleEndian(qint32(1) << 20, bmp.data() + 18);
+        std::uint32_t state = 1;
+        for (qsizetype i = 54; i < bmp.size(); ++i) {
+            state = state * 1664525u + 1013904223u;
+            bmp[i] = char(state >> 24);
+        }
+        tooWide.PacketBytes = bmp;
+        EXPECT_THROW(SurpriseFileReader(Build(tooWide)).ReadPicture(whole.Record.PacketPicture),
+                     DamagedSurprise);
+    }
 }
 
 TEST_F(SurpriseLoaderTest, AnEntryOver64MiBIsRefused) {

@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     try {
-        const SurpriseFileReader reader(path);
+        SurpriseFileReader reader(path);
         const SurpriseRecord& record = reader.Record();
         (void)reader.ReadPicture(record.PacketPicture);
+        // The rest as large entries are read: decrypted on a second thread.
+        reader.SetTwoThreadsFrom(0);
         const PrivateSoundFolder folder;
         for (const QString& sound :
              {record.PacketSoundFile, record.OpenEffectSoundFile, record.SurpriseSoundFile})

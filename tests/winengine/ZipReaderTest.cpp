@@ -151,6 +151,106 @@ TEST(ZipReaderTest, AWrongPasswordIsToldApartFromDamage) {
     }
 }
 
+// An entry read as a streaming reader reads it: blocks of one size, and
+// the decrypting half running ahead of the inflating half by lag blocks.
+Bytes Stream(const Bytes& archive, const zip::Entry& entry, std::size_t blockSize,
+             std::size_t lag) {
+    Bytes content;
+    zip::EntryStream stream(entry, "Kq4!)=", [&content](const std::uint8_t* data, std::size_t n) {
+        content.insert(content.end(), data, data + n);
+    });
+    std::vector<Bytes> blocks;
+    for (std::uint64_t at = 0; at < entry.CompressedSize; at += blockSize) {
+        const auto from = archive.begin() + std::ptrdiff_t(entry.DataOffset + at);
+        const auto n =
+            std::ptrdiff_t(std::min<std::uint64_t>(blockSize, entry.CompressedSize - at));
+        blocks.emplace_back(from, from + n);
+    }
+    for (std::size_t i = 0; i < blocks.size() + lag; ++i) {
+        if (i < blocks.size())
+            stream.Decrypt(blocks[i].data(), blocks[i].size());
+        if (i >= lag)
+            stream.Inflate(blocks[i - lag].data(), blocks[i - lag].size());
+    }
+    stream.Finish();
+    return content;
+}
+
+TEST(ZipReaderTest, AStreamedEntryReadsTheSameInBlocksOfAnySize) {
+    const QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("b1.bmp")), MixedContent(200000));
+    for (const Maker& maker : kMakers) {
+        SCOPED_TRACE(maker.Name);
+        const QString archivePath = dir.filePath(QStringLiteral("out.zip"));
+        QFile::remove(archivePath);
+        ASSERT_TRUE(maker.Make(dir.path(), {QStringLiteral("b1.bmp")}, archivePath));
+        const Bytes archive = ToBytes(ReadFile(archivePath));
+        const zip::Entry entry = List(archive).at(0);
+        const Bytes whole = Read(archive, entry, "Kq4!)=");
+        // Split inside the encryption header, right after it, and at random.
+        for (const std::size_t blockSize :
+             {std::size_t(1), std::size_t(5), std::size_t(11), std::size_t(12), std::size_t(13),
+              std::size_t(4096), std::size_t(entry.CompressedSize)}) {
+            for (const std::size_t lag : {0, 3}) {
+                if (blockSize == 1 && lag == 3)
+                    continue;
+                EXPECT_EQ(Stream(archive, entry, blockSize, lag), whole) << blockSize << " " << lag;
+            }
+        }
+    }
+}
+
+TEST(ZipReaderTest, AStreamedEntryMustArriveWholeAndNoMore) {
+    const QTemporaryDir dir;
+    const QString file = WriteFile(dir.filePath(QStringLiteral("b1.bmp")), MixedContent(5000));
+    const QString archivePath = dir.filePath(QStringLiteral("out.zip"));
+    ASSERT_TRUE(MakeArchive({file}, archivePath, QStringLiteral("Kq4!)=")));
+    const Bytes archive = ToBytes(ReadFile(archivePath));
+    const zip::Entry entry = List(archive).at(0);
+    const auto discard = [](const std::uint8_t*, std::size_t) {};
+    // Fed copies: the stream decrypts in place.
+    const Bytes stored(archive.begin() + std::ptrdiff_t(entry.DataOffset),
+                       archive.begin() + std::ptrdiff_t(entry.DataOffset + entry.CompressedSize));
+    {
+        SCOPED_TRACE("one byte short");
+        zip::EntryStream stream(entry, "Kq4!)=", discard);
+        Bytes shorter(stored.begin(), stored.end() - 1);
+        stream.Feed(shorter.data(), shorter.size());
+        EXPECT_THROW(stream.Finish(), zip::ZipError);
+    }
+    {
+        SCOPED_TRACE("one byte more");
+        zip::EntryStream stream(entry, "Kq4!)=", discard);
+        Bytes longer = stored;
+        longer.push_back(0);
+        EXPECT_THROW(stream.Feed(longer.data(), longer.size()), zip::ZipError);
+    }
+    {
+        SCOPED_TRACE("ended inside the encryption header");
+        zip::EntryStream stream(entry, "Kq4!)=", discard);
+        Bytes copy = stored;
+        stream.Feed(copy.data(), 5);
+        EXPECT_THROW(stream.Finish(), zip::ZipError);
+    }
+    {
+        SCOPED_TRACE("declared one byte larger than it inflates");
+        zip::Entry larger = entry;
+        ++larger.Size;
+        zip::EntryStream stream(larger, "Kq4!)=", discard);
+        Bytes copy = stored;
+        stream.Feed(copy.data(), copy.size());
+        EXPECT_THROW(stream.Finish(), zip::ZipError);
+    }
+    {
+        SCOPED_TRACE("declared one byte smaller than it inflates");
+        zip::Entry smaller = entry;
+        --smaller.Size;
+        zip::EntryStream stream(smaller, "Kq4!)=", discard);
+        Bytes copy = stored;
+        EXPECT_THROW(stream.Feed(copy.data(), copy.size()), zip::ZipError);
+    }
+}
+
 // ---- Archives made to be wrong -------------------------------------------
 
 void Put16(Bytes& out, std::uint32_t value) {
