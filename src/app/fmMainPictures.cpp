@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSet>
 
 namespace {
 
@@ -125,24 +124,6 @@ void RemovePicture(TfrmMain& window, const PictureLibrary& library) {
     Reload(window, library);
     SetItemIndex(list, index > 0 ? index - 1 : 0);
     window.FalsizeBuilded();
-}
-
-// folder + a 17-digit time stamp + ".bmp" that no file in folder has, in
-// any letter case: the milliseconds advance until the name is free, so an
-// edit never replaces a picture.
-QString FreeEditName(const QString& folder, const QDateTime& when) {
-    QSet<QString> taken;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries)
-        taken.insert(entry.toUpper());
-    QDateTime stamp = when;
-    QString name = EditTimeStamp(stamp) + QStringLiteral(".bmp");
-    while (taken.contains(name.toUpper())) {
-        stamp = stamp.addMSecs(1);
-        name = EditTimeStamp(stamp) + QStringLiteral(".bmp");
-    }
-    return IncludeBackslash(folder) + name;
 }
 
 void ModifyPicture(TfrmMain& window, const PictureLibrary& library, const QString& caption) {

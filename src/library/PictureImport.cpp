@@ -38,22 +38,35 @@ QString EditTimeStamp(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyyMMddHHmmsszzz"));
 }
 
-QString FreeImportName(const QString& folder, const QString& source, const QDateTime& when) {
-    const QString extension = FileExtension(source);
-    // Names that differ only in case count as taken: the lists find items
-    // without regard to case, and some file systems ignore it too.
+namespace {
+
+// folder + stamp(when) + extension, the milliseconds advanced until no file
+// in folder has the name. Names that differ only in case count as taken:
+// the lists find items without regard to case, and some file systems
+// ignore it too.
+QString FreeStampedName(const QString& folder, QDateTime when,
+                        QString (*stamp)(const QDateTime&), const QString& extension) {
     QSet<QString> taken;
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries)
         taken.insert(entry.toUpper());
-    QDateTime stamp = when;
-    QString name = ImportTimeStamp(stamp) + extension;
+    QString name = stamp(when) + extension;
     while (taken.contains(name.toUpper())) {
-        stamp = stamp.addMSecs(1);
-        name = ImportTimeStamp(stamp) + extension;
+        when = when.addMSecs(1);
+        name = stamp(when) + extension;
     }
     return IncludeBackslash(folder) + name;
+}
+
+} // namespace
+
+QString FreeImportName(const QString& folder, const QString& source, const QDateTime& when) {
+    return FreeStampedName(folder, when, ImportTimeStamp, FileExtension(source));
+}
+
+QString FreeEditName(const QString& folder, const QDateTime& when) {
+    return FreeStampedName(folder, when, EditTimeStamp, QStringLiteral(".bmp"));
 }
 
 QString ImportSeriesFolder(const QString& root, const QString& seriesName) {

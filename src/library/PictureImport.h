@@ -30,6 +30,10 @@ QString EditTimeStamp(const QDateTime& when);
 // until the name is free, so nothing in the library is ever replaced.
 QString FreeImportName(const QString& folder, const QString& source, const QDateTime& when);
 
+// folder + the 17-digit edit stamp of when + ".bmp", free in the same way,
+// so an edit never replaces a picture.
+QString FreeEditName(const QString& folder, const QDateTime& when);
+
 // The series folder an import goes to: the selected series' folder, or, when
 // the library has none (seriesName empty), root + "Custom/", created with
 // any missing parent.

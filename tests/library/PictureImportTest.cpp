@@ -60,6 +60,10 @@ TEST(PictureImport, FreeNameNeverTakesAnExistingOne) {
     // Other extensions and the bare stamp do not clash.
     EXPECT_EQ(FreeImportName(folder, "/x/a.gif", when), folder + "250304170509998.gif");
     EXPECT_EQ(FreeImportName(folder, "/x/noext", when), folder + "250304170509998");
+    // An edit's name advances the same way past its own stamp.
+    EXPECT_EQ(FreeEditName(folder, when), folder + "20250304170509998.bmp");
+    WriteFile(folder + "20250304170509998.BMP", "old");
+    EXPECT_EQ(FreeEditName(folder, when), folder + "20250304170509999.bmp");
 }
 
 TEST(PictureImport, SeriesFolderIsTheSelectedOneOrCustom) {
