@@ -44,8 +44,8 @@ namespace {
 // in folder has the name. Names that differ only in case count as taken:
 // the lists find items without regard to case, and some file systems
 // ignore it too.
-QString FreeStampedName(const QString& folder, QDateTime when,
-                        QString (*stamp)(const QDateTime&), const QString& extension) {
+QString FreeStampedName(const QString& folder, QDateTime when, QString (*stamp)(const QDateTime&),
+                        const QString& extension) {
     QSet<QString> taken;
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
