@@ -6,6 +6,8 @@
 //   zorvane_bench_build build DIR                one build; prints its phases and
 //                                                leaves DIR/last-build for zip
 
+#include "BenchPictures.h"
+
 #include "build/BuildProcedure.h"
 
 #include <QDir>
@@ -18,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A photograph-like picture: smooth colour with grain, which deflate cannot squeeze much.
-void MakePicture(const QString& path, std::uint32_t seed, int width = 3000, int height = 2250) {
-    QImage image(width, height, QImage::Format_RGB32);
-    std::uint32_t state = seed;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = int(state >> 28) - 8;
-            row[x] = qRgb(qBound(0, x * 255 / width + grain, 255),
-                          qBound(0, y * 255 / height + grain, 255),
-                          qBound(0, (x + y) * 255 / (width + height) + grain, 255));
-        }
-    }
-    image.save(path, "PNG");
-}
 
 void MakeSound(const QString& path, qint64 size, std::uint32_t seed) {
     QFile file(path);
@@ -93,11 +78,11 @@ int BuildOnce(const QString& dir) {
 int Prepare(const QString& d, qint64 soundMb) {
     QDir().mkpath(d + QStringLiteral("/Engines"));
     QDir().mkpath(d + QStringLiteral("/Sounds"));
-    MakePicture(d + QStringLiteral("/packet.png"), 1);
-    MakePicture(d + QStringLiteral("/surprise.png"), 2);
+    MakeBenchPhoto(d + QStringLiteral("/packet.png"), 1);
+    MakeBenchPhoto(d + QStringLiteral("/surprise.png"), 2);
     // The size of the sample pictures, for the engine's small surprise.
-    MakePicture(d + QStringLiteral("/small-packet.png"), 7, 400, 300);
-    MakePicture(d + QStringLiteral("/small-surprise.png"), 8, 400, 300);
+    MakeBenchPhoto(d + QStringLiteral("/small-packet.png"), 7, 400, 300);
+    MakeBenchPhoto(d + QStringLiteral("/small-surprise.png"), 8, 400, 300);
     MakeSound(d + QStringLiteral("/Engines/Surprise.exe"), 200 * 1024, 3);
     const qint64 soundSize = soundMb << 20;
     MakeSound(d + QStringLiteral("/Sounds/packet.mid"), soundSize, 4);

@@ -10,6 +10,8 @@
 //   farm-bench --vs 'zorvane-cli build ...' -- zorvane-cli html DIR/Photos.exe DIR/Photos.html
 // (the build's arguments are printed).
 
+#include "BenchPictures.h"
+
 #include "build/BuildProcedure.h"
 #include "web/WebPage.h"
 
@@ -24,23 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A photograph-like picture: smooth colour with grain, as the build benchmark makes.
-void MakePhoto(const QString& path, std::uint32_t seed) {
-    QImage image(3000, 2250, QImage::Format_RGB32);
-    std::uint32_t state = seed;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = int(state >> 28) - 8;
-            row[x] =
-                qRgb(qBound(0, x * 255 / 3000 + grain, 255), qBound(0, y * 255 / 2250 + grain, 255),
-                     qBound(0, (x + y) * 255 / 5250 + grain, 255));
-        }
-    }
-    image.save(path, "PNG");
-}
 
 QString Build(const QString& dir, const QString& name, const QString& packet,
               const QString& surprise) {
@@ -106,8 +91,8 @@ int main(int argc, char* argv[]) {
     }
     const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(dir);
-    MakePhoto(dir + QStringLiteral("/photo1.png"), 1);
-    MakePhoto(dir + QStringLiteral("/photo2.png"), 2);
+    MakeBenchPhoto(dir + QStringLiteral("/photo1.png"), 1);
+    MakeBenchPhoto(dir + QStringLiteral("/photo2.png"), 2);
     const QString samples = QStringLiteral(ZORVANE_STAGE_DIR "/Pictures/");
     const QString sample =
         Build(dir, QStringLiteral("Sample.exe"), samples + "Packets/Presents/RedRibbon.bmp",
