@@ -8,7 +8,7 @@
 
 #include "BenchPictures.h"
 
-#include "build/BuildProcedure.h"
+#include "surprise/BuildProcedure.h"
 
 #include <QDir>
 #include <QElapsedTimer>

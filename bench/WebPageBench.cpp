@@ -5,14 +5,14 @@
 //   zorvane_bench_webpage DIR
 //
 // builds DIR/Sample.exe and DIR/Photos.exe exactly as the builder does,
-// converts each to a page, and prints sizes and times. For the time against
-// the build itself as the yardstick:
-//   farm-bench --vs 'zorvane-cli build ...' -- zorvane-cli html DIR/Photos.exe DIR/Photos.html
-// (the build's arguments are printed).
+// converts each to a page, and prints sizes and times. bench/run.sh times
+// the conversion against the build of the same surprise (the build's
+// arguments are printed); for one figure by hand:
+//   /usr/bin/time -v zorvane-cli html DIR/Photos.exe DIR/Photos.html
 
 #include "BenchPictures.h"
 
-#include "build/BuildProcedure.h"
+#include "surprise/BuildProcedure.h"
 #include "web/WebPage.h"
 
 #include <QDir>

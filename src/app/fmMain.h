@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/BuildProcedure.h"
+#include "surprise/BuildProcedure.h"
 
 #include <QImage>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "cli/CliCommand.h"
 
-#include "build/BuildProcedure.h"
-#include "build/PictureChecks.h"
-#include "build/SurpriseContainer.h"
+#include "surprise/BuildProcedure.h"
+#include "surprise/PictureChecks.h"
+#include "surprise/SurpriseContainer.h"
 
 #include <QCoreApplication>
 

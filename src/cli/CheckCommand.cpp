@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "build/PictureChecks.h"
+#include "surprise/PictureChecks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 
-#include "build/PictureChecks.h"
-#include "build/SurpriseValidation.h"
+#include "surprise/PictureChecks.h"
+#include "surprise/SurpriseValidation.h"
 
 #include <QDir>
 #include <QFile>

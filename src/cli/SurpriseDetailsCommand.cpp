@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "build/SurpriseValidation.h"
+#include "surprise/SurpriseValidation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

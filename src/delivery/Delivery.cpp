@@ -2,8 +2,8 @@
 
 #include "core/gUtils.h"
 #include "core/gVars.h"
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
+#include "surprise/DataArchive.h"
+#include "surprise/SurpriseContainer.h"
 
 #include <QFile>
 #include <QFileInfo>

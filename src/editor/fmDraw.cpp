@@ -8,7 +8,7 @@
 #include "editor/DrawRules.h"
 #include "editor/DrawView.h"
 #include "editor/NewText.h"
-#include "build/PictureChecks.h"
+#include "surprise/PictureChecks.h"
 #include "editor/fmDrawFont.h"
 #include "library/ImportDialog.h"
 #include "library/PictureImport.h"

@@ -1,8 +1,8 @@
 #include "engine/SurpriseLoader.h"
 
 #include "core/gUtils.h"
-#include "build/BuildProcedure.h"
-#include "build/DataArchive.h"
+#include "surprise/BuildProcedure.h"
+#include "surprise/DataArchive.h"
 #include "platform/PictureReader.h"
 #include "platform/PrivateFolder.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/SurpriseContainer.h"
-#include "build/SurpriseRecord.h"
-#include "build/SurpriseValidation.h"
+#include "surprise/SurpriseContainer.h"
+#include "surprise/SurpriseRecord.h"
+#include "surprise/SurpriseValidation.h"
 
 #include <QByteArray>
 #include <QImage>

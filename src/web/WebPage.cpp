@@ -1,6 +1,6 @@
 #include "web/WebPage.h"
 
-#include "build/PictureChecks.h"
+#include "surprise/PictureChecks.h"
 #include "web/WebPageAssets.h"
 #include "web/WebPictures.h"
 #include "web/WebSounds.h"

@@ -2,7 +2,7 @@
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
 #include "core/gVars.h"
-#include "build/BuildProcedure.h"
+#include "surprise/BuildProcedure.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "core/gVars.h"
 #include "editor/DrawView.h"
 #include "editor/fmDraw.h"
-#include "build/PictureChecks.h"
+#include "surprise/PictureChecks.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
+#include "surprise/DataArchive.h"
+#include "surprise/SurpriseContainer.h"
 #include "engine/SurpriseLoader.h"
 #include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "core/gRegistry.h"
 #include "core/gVars.h"
-#include "build/BuildProcedure.h"
+#include "surprise/BuildProcedure.h"
 #include "delivery/MapiMail.h"
 #include "delivery/WebLinks.h"
 #include "dialogs/fmAbout.h"

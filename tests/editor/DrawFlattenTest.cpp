@@ -1,6 +1,6 @@
 #include "editor/DrawFlatten.h"
 
-#include "build/PictureChecks.h"
+#include "surprise/PictureChecks.h"
 #include "editor/DrawDocument.h"
 
 #include "DrawFixtures.h"

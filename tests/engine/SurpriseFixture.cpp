@@ -1,7 +1,7 @@
 #include "engine/SurpriseFixture.h"
 
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
+#include "surprise/DataArchive.h"
+#include "surprise/SurpriseContainer.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "engine/SurpriseLoader.h"
 
-#include "build/BuildProcedure.h"
+#include "surprise/BuildProcedure.h"
 #include "engine/SurpriseFixture.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The engine's whole reading of a surprise file from bytes: the tail, the
 // un-shifted archive with its password, the entry checks and both pictures.
 
-#include "build/SurpriseContainer.h"
+#include "surprise/SurpriseContainer.h"
 #include "engine/SurpriseLoader.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "build/SurpriseRecord.h"
+#include "surprise/SurpriseRecord.h"
 #include "engine/SurpriseFixture.h"
 #include "engine/SurpriseLoader.h"
 #include "support/TestSupport.h"

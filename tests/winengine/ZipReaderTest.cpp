@@ -1,6 +1,6 @@
 #include "winengine/ZipReader.h"
 
-#include "build/DataArchive.h"
+#include "surprise/DataArchive.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

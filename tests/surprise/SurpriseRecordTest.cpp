@@ -1,6 +1,6 @@
 #include "core/gUtils.h"
-#include "build/SurpriseContainer.h"
-#include "build/SurpriseRecord.h"
+#include "surprise/SurpriseContainer.h"
+#include "surprise/SurpriseRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "build/SurpriseValidation.h"
+#include "surprise/SurpriseValidation.h"
 
 #include <QSet>
 #include <QtEndian>

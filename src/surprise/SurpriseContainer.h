@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/SurpriseRecord.h"
+#include "surprise/SurpriseRecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "build/SurpriseRecord.h"
+#include "surprise/SurpriseRecord.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "build/DataArchive.h"
+#include "surprise/DataArchive.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "build/DataArchive.h"
-#include "build/SurpriseValidation.h"
+#include "surprise/DataArchive.h"
+#include "surprise/SurpriseValidation.h"
 #include "support/TestSupport.h"
 #include "ZipTool.h"
 

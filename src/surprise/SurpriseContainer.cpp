@@ -1,4 +1,4 @@
-#include "build/SurpriseContainer.h"
+#include "surprise/SurpriseContainer.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/DataArchive.h"
-#include "build/SurpriseContainer.h"
+#include "surprise/DataArchive.h"
+#include "surprise/SurpriseContainer.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "build/PictureChecks.h"
+#include "surprise/PictureChecks.h"
 #include "platform/PictureReader.h"
 #include "support/TestSupport.h"
 
