@@ -141,6 +141,7 @@ PixelSet::Builder::Builder(qint64 pixels) : Pixels(pixels) {}
 void PixelSet::Builder::Add(qint64 start, qint64 length) {
     if (length <= 0)
         return;
+    Count += length;
     if (PendingLength > 0 && start == PendingStart + PendingLength) {
         PendingLength += length;
         return;
@@ -179,8 +180,7 @@ PixelSet PixelSet::Builder::Finish() {
     set.Runs = std::move(Runs);
     set.Bits = std::move(Bits);
     set.Runs.squeeze();
-    set.Size = 0;
-    set.ForEachRun([&set](qint64, qint64 length) { set.Size += length; });
+    set.Size = Count;
     return set;
 }
 

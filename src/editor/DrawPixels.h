@@ -34,6 +34,7 @@ public:
         void Flush();
         void SwitchToBits();
         qint64 Pixels;
+        qint64 Count = 0;
         qint64 End = 0;
         qint64 PendingStart = 0;
         qint64 PendingLength = 0;

@@ -32,7 +32,8 @@ void Place(DrawDocument& doc, const QImage& bitmap, const LayerLocation& locatio
 QJsonDocument ReadBackAll(const QStringList& paths) {
     QProcess python;
     python.start(QStringLiteral("python3"),
-                 QStringList{QStringLiteral(ZORVANE_SOURCE_DIR "/tests/editor/bmpread.py")} + paths);
+                 QStringList{QStringLiteral(ZORVANE_SOURCE_DIR "/tests/editor/bmpread.py")} +
+                     paths);
     EXPECT_TRUE(python.waitForFinished(60000));
     return QJsonDocument::fromJson(python.readAllStandardOutput());
 }
@@ -53,8 +54,8 @@ void ExpectReadAs(const QJsonObject& read, const QImage& expected, const char* w
     const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
-            const QString want = QStringLiteral("%1").arg(expected.pixel(x, y) & 0xFFFFFFu, 6, 16,
-                                                          QLatin1Char('0'));
+            const QString want =
+                QStringLiteral("%1").arg(expected.pixel(x, y) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
             const QString got = rows[y].toArray()[x].toString();
             ASSERT_EQ(got.toStdString(), want.toStdString()) << what << " at " << x << "," << y;
         }
@@ -141,14 +142,11 @@ TEST(DrawFlatten, SavingKeepsEveryLayerAtItsPlacedSize) {
     const std::vector<Case> cases = {
         {"odd width opened", [&](DrawDocument& d) { d.Open(file(odd, "a.png")); },
          KeyedToMagenta(odd)},
-        {"odd height opened",
-         [&](DrawDocument& d) { d.Open(file(oddUp, "b.bmp")); },
+        {"odd height opened", [&](DrawDocument& d) { d.Open(file(oddUp, "b.bmp")); },
          KeyedToMagenta(oddUp)},
-        {"odd by odd opened",
-         [&](DrawDocument& d) { d.Open(file(both, "c.png")); },
+        {"odd by odd opened", [&](DrawDocument& d) { d.Open(file(both, "c.png")); },
          KeyedToMagenta(both)},
-        {"one column opened",
-         [&](DrawDocument& d) { d.Open(file(single, "d.png")); },
+        {"one column opened", [&](DrawDocument& d) { d.Open(file(single, "d.png")); },
          KeyedToMagenta(single)},
         {"quarter turn clockwise of odd by even",
          [&](DrawDocument& d) {
@@ -175,10 +173,14 @@ TEST(DrawFlatten, SavingKeepsEveryLayerAtItsPlacedSize) {
          },
          clipOnBase},
         {"stretched to an odd width at a half pixel",
-         [&](DrawDocument& d) { Place(d, narrow, {-0.5f, 0, 4.5f, 2}); },
+         [&](DrawDocument& d) {
+             Place(d, narrow, {-0.5f, 0, 4.5f, 2});
+         },
          stretched},
         {"text at its designed place",
-         [&](DrawDocument& d) { Place(d, both, {0.5f, -2.5f, 7.5f, 2.5f}); },
+         [&](DrawDocument& d) {
+             Place(d, both, {0.5f, -2.5f, 7.5f, 2.5f});
+         },
          both.convertToFormat(QImage::Format_RGB32)},
     };
     QStringList saved;
