@@ -141,7 +141,6 @@ PixelSet::Builder::Builder(qint64 pixels) : Pixels(pixels) {}
 void PixelSet::Builder::Add(qint64 start, qint64 length) {
     if (length <= 0)
         return;
-    Count += length;
     if (PendingLength > 0 && start == PendingStart + PendingLength) {
         PendingLength += length;
         return;
@@ -180,7 +179,6 @@ PixelSet PixelSet::Builder::Finish() {
     set.Runs = std::move(Runs);
     set.Bits = std::move(Bits);
     set.Runs.squeeze();
-    set.Size = Count;
     return set;
 }
 

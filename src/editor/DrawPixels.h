@@ -34,7 +34,6 @@ public:
         void Flush();
         void SwitchToBits();
         qint64 Pixels;
-        qint64 Count = 0;
         qint64 End = 0;
         qint64 PendingStart = 0;
         qint64 PendingLength = 0;
@@ -44,14 +43,12 @@ public:
 
     // The runs in row order: f(start, length).
     template <typename F> void ForEachRun(F f) const;
-    qint64 Count() const { return Size; }
     // What the set holds on the heap.
     qint64 Bytes() const { return Runs.size() + Bits.size(); }
 
 private:
     QByteArray Runs; // unsigned LEB128 pairs: the gap since the last run, its length
     QByteArray Bits; // bit i % 8 of byte i / 8, when runs would take more
-    qint64 Size = 0;
 };
 
 // What a keying or a Reset changed in a bitmap's alpha, kept so that undo
