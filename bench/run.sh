@@ -212,6 +212,18 @@ if [ -x "$build/bench/zorvane_bench_editor" ] && [ -x "$build/bench/zorvane_benc
         esac
         goal_row "$label (one step, not a frame)" "$ms" "$peak"
     done < <(sed -n 's/^\(flatten\|rotate\) *\([0-9.]*\) ms *peak *\([0-9.]*\) MB.*/\1 \2 \3/p' "$work/editor.out")
+    # The undo history holds what each keying changed, not the alpha plane:
+    # its most at any step beside a hundred whole planes.
+    printf '\n%s\n%-44s %-20s | %s\n' "Editor history: 100 keyings of one 3000 x 2250 layer" \
+        "figure" "time, peak" "history at most (100 alpha planes)"
+    while read -r what ms peak history planes; do
+        case $what in
+        keying) label="photograph, a colour found in it each time" ;;
+        *) label="worst: every other pixel, keyed and reset" ;;
+        esac
+        awk -v l="$label" -v ms="$ms" -v p="$peak" -v h="$history" -v a="$planes" 'BEGIN {
+            printf "%-44s %9.1f ms %6.0f MB | %9.3f MB (%.1f MB)\n", l, ms, p, h, a }'
+    done < <(sed -n 's/^\(keying\|keying-worst\) *\([0-9.]*\) ms *peak *\([0-9.]*\) MB history \([0-9.]*\) MB ([0-9]* alpha planes: \([0-9.]*\) MB).*/\1 \2 \3 \4 \5/p' "$work/editor.out")
 else
     echo
     echo "Editor: left out (build zorvane_bench_editor and zorvane_bench_editor_view to include it)"

@@ -7,7 +7,9 @@
 #include <utility>
 
 DrawCommand::DrawCommand(DrawDocument& document, const QString& name, bool changesDocument)
-    : QUndoCommand(name), Doc(document), Changes(changesDocument), Before(Now()) {}
+    : QUndoCommand(name), Doc(document), Changes(changesDocument),
+      FromVersion(document.ContentVersion()),
+      ToVersion(changesDocument ? document.NewVersion() : FromVersion), Before(Now()) {}
 
 DrawCommand::Surroundings DrawCommand::Now() const {
     return {Doc.Selected, Doc.FrameExists, Doc.Transparent};
@@ -162,19 +164,20 @@ void LocationCommand::Revert() {
 
 AlphaCommand::AlphaCommand(DrawDocument& document, const QString& name, int id,
                            std::optional<std::uint32_t> keyColour)
-    : DrawCommand(document, name, true), Id(id), Key(keyColour),
-      OldAlpha(AlphaPlane(document.FindLayer(id)->Bitmap)) {}
+    : DrawCommand(document, name, true), Id(id), Key(keyColour) {}
 
 void AlphaCommand::Apply() {
     QImage& bitmap = Layer(Id).Bitmap;
-    if (Key) {
+    if (Key)
         SetTransparent(*Key);
-        MakeColorTransparent(bitmap, OpaqueKeyOf(*Key));
-    } else {
-        MakeOpaque(bitmap);
-    }
+    if (Change)
+        Change->Redo(bitmap);
+    else if (Key)
+        Change = AlphaChange::Key(bitmap, OpaqueKeyOf(*Key));
+    else
+        Change = AlphaChange::Opaque(bitmap);
 }
 
 void AlphaCommand::Revert() {
-    SetAlphaPlane(Layer(Id).Bitmap, OldAlpha);
+    Change->Undo(Layer(Id).Bitmap);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "editor/DrawDocument.h"
+#include "editor/DrawPixels.h"
 
-#include <QByteArray>
 #include <QUndoCommand>
+
+#include <cstdint>
 
 #include <memory>
 #include <optional>
 
 // The undoable steps of the editor's document. Each stores what it needs to
 // undo itself and no more: nothing for a flip, the old location for a turn
-// or a move, the old alpha plane for a keying, the whole layer and its place
-// for a deletion. Around every step the base class keeps the selection, the
+// or a move, the pixels whose alpha a keying or a Reset changed, the whole
+// layer and its place for a deletion. Around every step the base class keeps the selection, the
 // frame and the transparency colour as they were before and after it.
 class DrawCommand : public QUndoCommand {
 public:
@@ -20,6 +22,12 @@ public:
     // False for moves and resizes by the mouse: they are steps of the
     // history but leave the document unchanged.
     bool ChangesDocument() const { return Changes; }
+    // The document's content version before and after the step: a new one
+    // for a change, the same for a move.
+    std::uint64_t VersionBefore() const { return FromVersion; }
+    std::uint64_t VersionAfter() const { return ToVersion; }
+    // What the step holds on the heap to undo or redo itself.
+    virtual qint64 HeldBytes() const { return 0; }
 
     void redo() final;
     void undo() final;
@@ -44,6 +52,8 @@ private:
     void Restore(const Surroundings& state);
 
     bool Changes;
+    std::uint64_t FromVersion;
+    std::uint64_t ToVersion;
     Surroundings Before;
     std::optional<Surroundings> After;
 };
@@ -53,6 +63,8 @@ class AddLayerCommand : public DrawCommand {
 public:
     AddLayerCommand(DrawDocument& document, const QString& name, DrawLayer layer,
                     std::uint32_t transparentColor);
+
+    qint64 HeldBytes() const override { return Held.Bitmap.sizeInBytes(); }
 
 private:
     void Apply() override;
@@ -64,6 +76,7 @@ private:
 class DeleteLayerCommand : public DrawCommand {
 public:
     DeleteLayerCommand(DrawDocument& document, const QString& name, int id);
+    qint64 HeldBytes() const override { return Held.Bitmap.sizeInBytes(); }
 
 private:
     void Apply() override;
@@ -130,11 +143,13 @@ class AlphaCommand : public DrawCommand {
 public:
     AlphaCommand(DrawDocument& document, const QString& name, int id,
                  std::optional<std::uint32_t> keyColour);
+    qint64 HeldBytes() const override { return Change ? Change->Bytes() : 0; }
 
 private:
     void Apply() override;
     void Revert() override;
     int Id;
     std::optional<std::uint32_t> Key;
-    QByteArray OldAlpha;
+    // Recorded the first time the step is done.
+    std::optional<AlphaChange> Change;
 };

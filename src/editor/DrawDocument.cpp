@@ -49,20 +49,30 @@ int DrawDocument::IndexOf(int id) const {
     return layer ? int(layer - Stack.data()) : -1;
 }
 
-bool DrawDocument::Unchanged() const {
-    const int clean = Undo.cleanIndex();
-    if (clean < 0)
-        return false;
+std::uint64_t DrawDocument::ContentVersion() const {
     const int now = Undo.index();
-    for (int i = std::min(clean, now); i < std::max(clean, now); ++i)
-        if (static_cast<const DrawCommand*>(Undo.command(i))->ChangesDocument())
-            return false;
-    return true;
+    if (now > 0)
+        return static_cast<const DrawCommand*>(Undo.command(now - 1))->VersionAfter();
+    if (Undo.count() > 0)
+        return static_cast<const DrawCommand*>(Undo.command(0))->VersionBefore();
+    return OpenedVersion;
+}
+
+bool DrawDocument::Unchanged() const {
+    return ContentVersion() == SavedVersion;
 }
 
 void DrawDocument::MarkUnchanged() {
+    SavedVersion = ContentVersion();
     Undo.setClean();
     emit StepsChanged();
+}
+
+qint64 DrawDocument::HistoryBytes() const {
+    qint64 bytes = 0;
+    for (int i = 0; i < Undo.count(); ++i)
+        bytes += static_cast<const DrawCommand*>(Undo.command(i))->HeldBytes();
+    return bytes;
 }
 
 void DrawDocument::SetTransparentColor(std::uint32_t colour) {
@@ -84,6 +94,7 @@ void DrawDocument::Reset() {
     ViewScale = 1.0f;
     Centre = QPoint(2, 2);
     Transparent = 0;
+    OpenedVersion = SavedVersion = NewVersion();
     emit Changed();
     emit StepsChanged();
 }
@@ -98,8 +109,7 @@ void DrawDocument::Open(const QString& path) {
             AddLayerNow(false, bitmap, CentredOnView(bitmap), kBaseLayerTag, colour, true, {});
         }
     }
-    Undo.setClean();
-    emit StepsChanged();
+    MarkUnchanged();
 }
 
 void DrawDocument::SetSelection(int id) {

@@ -43,7 +43,9 @@ public:
 
     // True while the document holds no change to save: after opening, after
     // Save & Close, and again when every change since has been undone.
-    // Moves, resizes, selection and zoom never count as changes.
+    // Moves, resizes, selection and zoom never count as changes, however many
+    // push the saved state out of the history; a change pushed out of it
+    // cannot be undone any more, so the document stays changed.
     bool Unchanged() const;
     // Save & Close: what the document holds now counts as saved.
     void MarkUnchanged();
@@ -61,6 +63,10 @@ public:
 
     QUndoStack& UndoStack() { return Undo; }
     const QUndoStack& UndoStack() const { return Undo; }
+    // What the steps of the history hold to undo and redo themselves, in
+    // bytes (the layers that a deletion or an undone addition keeps, the
+    // pixels a keying changed...).
+    qint64 HistoryBytes() const;
 
     // --- Opening ---
 
@@ -134,6 +140,12 @@ private:
 
     DrawLayer* Find(int id);
     int NewId() { return ++LastId; }
+    // Every change step makes a new version of the document's content; a
+    // move keeps the version it found. The document is unchanged while its
+    // version is the saved one, which holds also when the history has
+    // dropped the steps that led there.
+    std::uint64_t NewVersion() { return ++LastVersion; }
+    std::uint64_t ContentVersion() const;
     void Push(std::unique_ptr<DrawCommand> command);
     void AddLayerNow(bool undoable, const QImage& bitmap, const LayerLocation& location, int tag,
                      std::uint32_t transparentColor, bool key, const QString& stepName);
@@ -146,5 +158,9 @@ private:
     float ViewScale = 1.0f;
     QPoint Centre{2, 2};
     int LastId = 0;
+    std::uint64_t LastVersion = 0;
+    // The version when the history is empty, and the one last saved.
+    std::uint64_t OpenedVersion = 0;
+    std::uint64_t SavedVersion = 0;
     QUndoStack Undo;
 };

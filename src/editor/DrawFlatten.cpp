@@ -62,10 +62,14 @@ QImage FlattenLayers(const DrawDocument& document) {
     for (const DrawLayer& layer : document.Layers()) {
         const QImage& bitmap = layer.Bitmap;
         const LayerLocation& l = layer.Location;
+        // Only the top-left corner is rounded; the placed size is rounded on
+        // its own, so a layer at half pixels (an odd picture centred on the
+        // view) keeps every column and row instead of losing one to the two
+        // edges rounding apart.
         const int x0 = RoundHalfEven(l.Left + dx);
         const int y0 = RoundHalfEven(l.Top + dy);
-        const int x1 = RoundHalfEven(l.Right + dx);
-        const int y1 = RoundHalfEven(l.Bottom + dy);
+        const int x1 = x0 + RoundHalfEven(double(l.Right) - double(l.Left));
+        const int y1 = y0 + RoundHalfEven(double(l.Bottom) - double(l.Top));
         if (x1 <= x0 || y1 <= y0 || bitmap.isNull())
             continue;
         const int left = std::max(x0, 0);

@@ -6,8 +6,10 @@
 class DrawDocument;
 
 // The picture that Save & Close writes: the layers' extent (GetSize) filled
-// with opaque magenta, each layer drawn bottom to top into its rounded
-// rectangle, stretched nearest-neighbour and blended by its alpha, clipped.
+// with opaque magenta, each layer drawn bottom to top at its rounded
+// top-left corner and its placed size rounded (never a pixel more or less
+// than it is shown at), stretched nearest-neighbour and blended by its
+// alpha, clipped.
 // Format_RGB32. Throws FileError when the extent is too large to hold.
 QImage FlattenLayers(const DrawDocument& document);
 

@@ -97,3 +97,172 @@ void FlipHorizontally(QImage& bitmap) {
 void FlipVertically(QImage& bitmap) {
     bitmap.mirror(false, true);
 }
+
+// --- What a keying or a Reset changed ---
+
+namespace {
+
+void AppendVarint(QByteArray& out, qint64 value) {
+    while (value >= 0x80) {
+        out.append(char((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    out.append(char(value));
+}
+
+qint64 MaskBytes(qint64 pixels) {
+    return (pixels + 7) / 8;
+}
+
+void SetBits(QByteArray& bits, qint64 start, qint64 length) {
+    auto* b = reinterpret_cast<unsigned char*>(bits.data());
+    for (qint64 i = start; i < start + length; ++i)
+        b[i / 8] = static_cast<unsigned char>(b[i / 8] | (1u << (i % 8)));
+}
+
+// f(pixels, count) over the run's pieces, one per row it crosses; pixels of
+// a run beyond the bitmap are left out.
+template <typename F> void ForEachPiece(QImage& bitmap, qint64 start, qint64 length, F f) {
+    const qint64 w = bitmap.width();
+    const qint64 end = std::min(start + length, w * bitmap.height());
+    while (start < end) {
+        const int y = int(start / w);
+        const int x = int(start % w);
+        const int count = int(std::min(end - start, w - x));
+        f(Row(bitmap, y) + x, count);
+        start += count;
+    }
+}
+
+} // namespace
+
+PixelSet::Builder::Builder(qint64 pixels) : Pixels(pixels) {}
+
+void PixelSet::Builder::Add(qint64 start, qint64 length) {
+    if (length <= 0)
+        return;
+    if (PendingLength > 0 && start == PendingStart + PendingLength) {
+        PendingLength += length;
+        return;
+    }
+    Flush();
+    PendingStart = start;
+    PendingLength = length;
+}
+
+void PixelSet::Builder::Flush() {
+    if (PendingLength <= 0)
+        return;
+    if (!Bits.isEmpty()) {
+        SetBits(Bits, PendingStart, PendingLength);
+    } else {
+        AppendVarint(Runs, PendingStart - End);
+        AppendVarint(Runs, PendingLength);
+        End = PendingStart + PendingLength;
+        if (Runs.size() > MaskBytes(Pixels))
+            SwitchToBits();
+    }
+    PendingLength = 0;
+}
+
+void PixelSet::Builder::SwitchToBits() {
+    PixelSet sofar;
+    sofar.Runs = std::move(Runs);
+    Runs = QByteArray();
+    Bits = QByteArray(MaskBytes(Pixels), '\0');
+    sofar.ForEachRun([this](qint64 start, qint64 length) { SetBits(Bits, start, length); });
+}
+
+PixelSet PixelSet::Builder::Finish() {
+    Flush();
+    PixelSet set;
+    set.Runs = std::move(Runs);
+    set.Bits = std::move(Bits);
+    set.Runs.squeeze();
+    return set;
+}
+
+AlphaChange AlphaChange::Key(QImage& bitmap, QRgb key) {
+    PixelSet::Builder pixels(qint64(bitmap.width()) * bitmap.height());
+    const int w = bitmap.width();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        QRgb* row = Row(bitmap, y);
+        for (int x = 0; x < w;) {
+            if (row[x] != key) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            for (; x < w && row[x] == key; ++x)
+                row[x] &= 0x00FFFFFFu;
+            pixels.Add(qint64(y) * w + start, x - start);
+        }
+    }
+    AlphaChange change;
+    change.Pixels = pixels.Finish();
+    change.NewAlpha = 0;
+    change.OldAlpha = qAlpha(key);
+    return change;
+}
+
+AlphaChange AlphaChange::Opaque(QImage& bitmap) {
+    PixelSet::Builder pixels(qint64(bitmap.width()) * bitmap.height());
+    QByteArray values;
+    bool uniform = true;
+    int first = -1;
+    const int w = bitmap.width();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        QRgb* row = Row(bitmap, y);
+        for (int x = 0; x < w;) {
+            if (qAlpha(row[x]) == 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            for (; x < w && qAlpha(row[x]) != 255; ++x) {
+                const int alpha = qAlpha(row[x]);
+                if (first < 0)
+                    first = alpha;
+                uniform = uniform && alpha == first;
+                values.append(char(alpha));
+                row[x] |= 0xFF000000u;
+            }
+            pixels.Add(qint64(y) * w + start, x - start);
+        }
+    }
+    AlphaChange change;
+    change.Pixels = pixels.Finish();
+    change.NewAlpha = 255;
+    change.OldAlpha = static_cast<unsigned char>(std::max(first, 0));
+    if (!uniform) {
+        values.squeeze();
+        change.OldValues = std::move(values);
+    }
+    return change;
+}
+
+void AlphaChange::Undo(QImage& bitmap) const {
+    const auto* values = reinterpret_cast<const unsigned char*>(OldValues.constData());
+    const qint64 count = OldValues.size();
+    qint64 k = 0;
+    const QRgb uniform = QRgb(OldAlpha) << 24;
+    Pixels.ForEachRun([&](qint64 start, qint64 length) {
+        ForEachPiece(bitmap, start, length, [&](QRgb* p, int n) {
+            for (int i = 0; i < n; ++i) {
+                const QRgb alpha = count == 0 ? uniform : k < count ? QRgb(values[k]) << 24 : 0;
+                ++k;
+                p[i] = (p[i] & 0x00FFFFFFu) | alpha;
+            }
+        });
+    });
+}
+
+void AlphaChange::Redo(QImage& bitmap) const {
+    const QRgb alpha = QRgb(NewAlpha) << 24;
+    Pixels.ForEachRun([&](qint64 start, qint64 length) {
+        ForEachPiece(bitmap, start, length, [alpha](QRgb* p, int n) {
+            for (int i = 0; i < n; ++i)
+                p[i] = (p[i] & 0x00FFFFFFu) | alpha;
+        });
+    });
+}

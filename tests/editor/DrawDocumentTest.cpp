@@ -292,6 +292,94 @@ TEST_F(DrawDocumentTest, MovesAndResizesAreStepsButNoChange) {
     EXPECT_FALSE(Doc.Unchanged());
 }
 
+// The history keeps 100 steps. Whether the picture is changed must not
+// depend on what fell out of it: moves alone never make it changed, and a
+// change that can no longer be undone keeps it changed until saved.
+TEST_F(DrawDocumentTest, TheChangedStateOutlivesTheHistoryLimit) {
+    struct Case {
+        const char* What;
+        std::function<void(DrawDocument&, int base)> Steps;
+        bool Unchanged;
+    };
+    const auto moves = [](DrawDocument& d, int id, int count) {
+        for (int i = 0; i < count; ++i) {
+            const LayerLocation from = d.FindLayer(id)->Location;
+            const float step = i % 2 ? -1.0f : 1.0f;
+            d.MoveLayer(id, from, {from.Left + step, from.Top, from.Right + step, from.Bottom},
+                        i % 3 == 0);
+        }
+    };
+    const std::vector<Case> cases = {
+        {"150 moves", [&](DrawDocument& d, int base) { moves(d, base, 150); }, true},
+        {"150 moves, a turn, the turn undone",
+         [&](DrawDocument& d, int base) {
+             moves(d, base, 150);
+             d.Rotate180();
+             d.UndoStack().undo();
+         },
+         true},
+        {"a flip, then 100 moves push it out",
+         [&](DrawDocument& d, int base) {
+             d.FlipVertically();
+             moves(d, base, 100);
+         },
+         false},
+        {"a flip pushed out, every move undone",
+         [&](DrawDocument& d, int base) {
+             d.FlipVertically();
+             moves(d, base, 120);
+             while (d.UndoStack().canUndo())
+                 d.UndoStack().undo();
+         },
+         false},
+        {"a flip pushed out, then saved",
+         [&](DrawDocument& d, int base) {
+             d.FlipVertically();
+             moves(d, base, 120);
+             d.MarkUnchanged();
+         },
+         true},
+        {"saved after a move, the move undone, another move",
+         [&](DrawDocument& d, int base) {
+             moves(d, base, 1);
+             d.MarkUnchanged();
+             d.UndoStack().undo();
+             moves(d, base, 1);
+         },
+         true},
+        {"saved after a flip, the flip undone, a move",
+         [&](DrawDocument& d, int base) {
+             d.FlipVertically();
+             d.MarkUnchanged();
+             d.UndoStack().undo();
+             moves(d, base, 1);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        DrawDocument doc;
+        doc.Open(Picture(40, 30));
+        c.Steps(doc, doc.Layers()[0].Id);
+        EXPECT_EQ(doc.Unchanged(), c.Unchanged) << c.What;
+        EXPECT_EQ(KeyState(doc, false).Save, !c.Unchanged) << c.What;
+    }
+}
+
+// What the steps keep to undo a keying is the pixels it changed, not the
+// layer's alpha plane.
+TEST_F(DrawDocumentTest, KeyingStepsHoldOnlyWhatTheyChanged) {
+    QImage photo = Numbered(256, 200);
+    photo.setPixel(0, 199, qRgb(1, 1, 1));
+    Doc.AddPicture(photo, QStringLiteral("Paste"));
+    Doc.ResetTransparency();
+    for (int i = 0; i < 100; ++i)
+        Doc.KeyColour(ColourValueOf(photo.pixel(i * 2, i)));
+    EXPECT_EQ(Doc.UndoStack().count(), 100);
+    // Each keyed one pixel of this picture: a few bytes, where one alpha
+    // plane alone is 51200.
+    EXPECT_LT(Doc.HistoryBytes(), 100 * 8);
+}
+
 TEST_F(DrawDocumentTest, AStepFindsItsLayerAgainAfterDeletionIsUndone) {
     Doc.Open(Picture(40, 30));
     Doc.AddPicture(Numbered(4, 2), QStringLiteral("Paste"));
@@ -372,6 +460,9 @@ const StepCase kSteps[] = {
     {"Rotate270", [](DrawDocument& d, const QString&) { d.Rotate270(); }},
     {"ResetSize", [](DrawDocument& d, const QString&) { d.ResetSize(); }},
     {"KeyColour", [](DrawDocument& d, const QString&) { d.KeyColour(0x070201); }},
+    // The colour the layer came in keyed by: nothing more turns transparent,
+    // and undo must not make the keyed pixels opaque.
+    {"KeyColourAlreadyKeyed", [](DrawDocument& d, const QString&) { d.KeyColour(0x070200); }},
     {"ResetTransparency", [](DrawDocument& d, const QString&) { d.ResetTransparency(); }},
     {"Move",
      [](DrawDocument& d, const QString&) {
@@ -389,3 +480,44 @@ const StepCase kSteps[] = {
 
 INSTANTIATE_TEST_SUITE_P(DrawDocument, EveryStep, ::testing::ValuesIn(kSteps),
                          [](const auto& step) { return std::string(step.param.Name); });
+
+// The steps one after the other on the same layer, keyings between turns and
+// flips: undone one by one back to the start and redone to the end, each
+// state comes back exactly.
+TEST(DrawDocumentSteps, UndoAndRedoThroughAMixedHistory) {
+    DrawDocument doc;
+    QImage picture = Numbered(9, 6);
+    for (int x = 0; x < 9; x += 2)
+        picture.setPixel(x, 5, qRgb(1, 2, 3)); // the key, in every other column
+    picture.setPixel(4, 2, qRgb(1, 2, 3));
+    picture.setPixel(3, 3, qRgba(3, 3, 7, 60));
+    ASSERT_TRUE(doc.AddPicture(picture, QStringLiteral("Paste")));
+    const std::vector<std::function<void(DrawDocument&)>> steps = {
+        [](DrawDocument& d) { d.KeyColour(0x070302); }, // pixel (2, 3)
+        [](DrawDocument& d) { d.Rotate90(); },
+        [](DrawDocument& d) { d.KeyColour(0x070000); }, // pixel (0, 0)
+        [](DrawDocument& d) { d.FlipHorizontally(); },
+        [](DrawDocument& d) { d.ResetTransparency(); },
+        [](DrawDocument& d) { d.KeyColour(0x030201); },
+        [](DrawDocument& d) { d.Rotate270(); },
+        [](DrawDocument& d) {
+            const LayerLocation from = d.Selection()->Location;
+            d.MoveLayer(d.SelectionId(), from, {0, 0, 20, 3}, true);
+        },
+        [](DrawDocument& d) { d.ResetTransparency(); },
+        [](DrawDocument& d) { d.KeyColour(0x070104); },
+    };
+    std::vector<Snapshot> states{Snapshot(doc)};
+    for (const auto& step : steps) {
+        step(doc);
+        states.emplace_back(doc);
+    }
+    for (size_t i = steps.size(); i > 0; --i) {
+        doc.UndoStack().undo();
+        ASSERT_EQ(Snapshot(doc), states[i - 1]) << "undone to step " << i - 1;
+    }
+    for (size_t i = 1; i <= steps.size(); ++i) {
+        doc.UndoStack().redo();
+        ASSERT_EQ(Snapshot(doc), states[i]) << "redone to step " << i;
+    }
+}

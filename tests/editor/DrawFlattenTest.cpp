@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using drawtest::Filled;
@@ -25,16 +28,173 @@ void Place(DrawDocument& doc, const QImage& bitmap, const LayerLocation& locatio
     ASSERT_TRUE(doc.AddReadyLayer(bitmap, location, 0, QStringLiteral("Add Text")));
 }
 
-// Python reads the file, not our code.
-QJsonObject ReadBack(const QString& path) {
+// Python reads the files, not our code.
+QJsonDocument ReadBackAll(const QStringList& paths) {
     QProcess python;
     python.start(QStringLiteral("python3"),
-                 {QStringLiteral(ZORVANE_SOURCE_DIR "/tests/editor/bmpread.py"), path});
+                 QStringList{QStringLiteral(ZORVANE_SOURCE_DIR "/tests/editor/bmpread.py")} +
+                     paths);
     EXPECT_TRUE(python.waitForFinished(60000));
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(python.readAllStandardOutput());
+}
+
+QJsonObject ReadBack(const QString& path) {
+    return ReadBackAll({path}).object();
+}
+
+// Every pixel of a saved file, as the other reader saw it, against the
+// picture expected; the first difference is enough to tell.
+void ExpectReadAs(const QJsonObject& read, const QImage& expected, const char* what) {
+    ASSERT_FALSE(read.contains(QStringLiteral("error")))
+        << what << ": " << read.value(QStringLiteral("error")).toString().toStdString();
+    ASSERT_EQ(QSize(read.value(QStringLiteral("width")).toInt(),
+                    read.value(QStringLiteral("height")).toInt()),
+              expected.size())
+        << what;
+    const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QString want =
+                QStringLiteral("%1").arg(expected.pixel(x, y) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+            const QString got = rows[y].toArray()[x].toString();
+            ASSERT_EQ(got.toStdString(), want.toStdString()) << what << " at " << x << "," << y;
+        }
+}
+
+// A picture whose every pixel differs, but whose bottom-left colour (the key
+// every picture comes in with) also sits inside it.
+QImage Subject(int w, int h) {
+    QImage picture = Numbered(w, h);
+    picture.setPixel(0, h - 1, qRgb(250, 250, 250));
+    picture.setPixel(w / 2, h / 2, qRgb(250, 250, 250));
+    return picture;
+}
+
+// The picture as it must come back: its keyed colour magenta, nothing else
+// touched.
+QImage KeyedToMagenta(const QImage& picture) {
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = out.pixel(0, out.height() - 1);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (out.pixel(x, y) == key)
+                out.setPixel(x, y, kMagenta);
+    return out;
+}
+
+// Turned by hand: clockwise, source (x, y) lands at (h - 1 - y, x).
+QImage TurnedClockwise(const QImage& picture, bool clockwise) {
+    const int w = picture.width();
+    const int h = picture.height();
+    QImage out(h, w, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.setPixel(clockwise ? h - 1 - y : y, clockwise ? x : w - 1 - x, picture.pixel(x, y));
+    return out;
 }
 
 } // namespace
+
+// Pictures of odd sizes land at half pixels (centred on a whole point); the
+// saved picture must hold each of their pixels once, never squeezed or
+// stretched by a pixel, and nothing uncovered at the edge.
+TEST(DrawFlatten, SavingKeepsEveryLayerAtItsPlacedSize) {
+    struct Case {
+        const char* What;
+        std::function<void(DrawDocument&)> Make;
+        QImage Expected;
+    };
+    QTemporaryDir dir;
+    const auto file = [&](const QImage& picture, const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    };
+    const QImage odd = Subject(5, 4);    // at -0.5 .. 4.5 across
+    const QImage oddUp = Subject(4, 3);  // at 0.5 .. 3.5 down
+    const QImage both = Subject(7, 5);   // both
+    const QImage single = Subject(1, 3); // one column at 1.5 .. 2.5
+
+    // Even base picture with odd clip-art on it: the clip-art's corner lies
+    // at (1.5, 0.5) of the picture and rounds to (2, 0).
+    const QImage base = Subject(6, 4);
+    QImage clip = Numbered(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            clip.setPixel(x, y, qRgb(100 + x, 100 + y, 50));
+    clip.setPixel(0, 2, qRgb(1, 1, 1)); // its key: the base shows through
+    QImage clipOnBase = KeyedToMagenta(base);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (!(x == 0 && y == 2))
+                clipOnBase.setPixel(2 + x, y, clip.pixel(x, y));
+
+    // Three columns shown five wide from -0.5: the nearest column under
+    // each pixel's centre is 0, 0, 1, 2, 2.
+    const QImage narrow = Numbered(3, 2);
+    QImage stretched(5, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        const int source[] = {0, 0, 1, 2, 2};
+        for (int x = 0; x < 5; ++x)
+            stretched.setPixel(x, y, narrow.pixel(source[x], y));
+    }
+
+    const std::vector<Case> cases = {
+        {"odd width opened", [&](DrawDocument& d) { d.Open(file(odd, "a.png")); },
+         KeyedToMagenta(odd)},
+        {"odd height opened", [&](DrawDocument& d) { d.Open(file(oddUp, "b.bmp")); },
+         KeyedToMagenta(oddUp)},
+        {"odd by odd opened", [&](DrawDocument& d) { d.Open(file(both, "c.png")); },
+         KeyedToMagenta(both)},
+        {"one column opened", [&](DrawDocument& d) { d.Open(file(single, "d.png")); },
+         KeyedToMagenta(single)},
+        {"quarter turn clockwise of odd by even",
+         [&](DrawDocument& d) {
+             d.Open(file(odd, "e.png"));
+             d.Rotate90();
+         },
+         TurnedClockwise(KeyedToMagenta(odd), true)},
+        {"quarter turn back of odd by even",
+         [&](DrawDocument& d) {
+             d.Open(file(odd, "f.png"));
+             d.Rotate270();
+         },
+         TurnedClockwise(KeyedToMagenta(odd), false)},
+        {"pasted beside a view centre at odd numbers",
+         [&](DrawDocument& d) {
+             d.SetViewCentre(QPoint(7, -3));
+             ASSERT_TRUE(d.AddPicture(both, QStringLiteral("Paste")));
+         },
+         KeyedToMagenta(both)},
+        {"clip-art on an even picture",
+         [&](DrawDocument& d) {
+             d.Open(file(base, "g.png"));
+             ASSERT_TRUE(d.LoadClipArtPicture(file(clip, "h.bmp")));
+         },
+         clipOnBase},
+        {"stretched to an odd width at a half pixel",
+         [&](DrawDocument& d) {
+             Place(d, narrow, {-0.5f, 0, 4.5f, 2});
+         },
+         stretched},
+        {"text at its designed place",
+         [&](DrawDocument& d) {
+             Place(d, both, {0.5f, -2.5f, 7.5f, 2.5f});
+         },
+         both.convertToFormat(QImage::Format_RGB32)},
+    };
+    QStringList saved;
+    for (const Case& c : cases) {
+        DrawDocument doc;
+        c.Make(doc);
+        saved << dir.filePath(QStringLiteral("saved%1.bmp").arg(saved.size()));
+        FlatAndSave(doc, saved.back());
+    }
+    const QJsonArray read = ReadBackAll(saved).array();
+    ASSERT_EQ(read.size(), qsizetype(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i)
+        ExpectReadAs(read[qsizetype(i)].toObject(), cases[i].Expected, cases[i].What);
+}
 
 TEST(DrawFlatten, TwoLayersFillTheirBoundingBoxOverMagenta) {
     DrawDocument doc;

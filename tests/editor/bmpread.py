@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads an uncompressed 24-bit BMP on its own, as the independent reader of
 the pictures the editor saves. Prints JSON: width, height and the rows from
-the top, each pixel as "rrggbb"; or {"error": ...}."""
+the top, each pixel as "rrggbb"; or {"error": ...}. Given several files, a
+list of those, in order."""
 import json
 import struct
 import sys
@@ -31,4 +32,5 @@ def read(path):
 
 
 if __name__ == "__main__":
-    json.dump(read(sys.argv[1]), sys.stdout)
+    pictures = [read(path) for path in sys.argv[1:]]
+    json.dump(pictures[0] if len(pictures) == 1 else pictures, sys.stdout)
