@@ -1,5 +1,7 @@
 #include "core/gUtils.h"
 
+#include "platform/PrivateFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,13 +10,6 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -29,34 +24,6 @@ QString ExistingFolder(QStandardPaths::StandardLocation location) {
 QHash<QString, int>& RegisteredFonts() {
     static QHash<QString, int> fonts;
     return fonts;
-}
-
-// Removes what the open folder fd holds, one entry at a time relative to
-// the folder itself: a sub-folder swapped for a link while this runs is
-// removed as a link, never entered. Closes fd.
-void EmptyFolderAt(int fd) {
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    for (const std::string& name : names) {
-        const int child =
-            ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (child >= 0) {
-            EmptyFolderAt(child);
-            ::unlinkat(fd, name.c_str(), AT_REMOVEDIR);
-        } else {
-            ::unlinkat(fd, name.c_str(), 0);
-        }
-    }
-    ::closedir(dir); // closes fd
 }
 
 } // namespace
@@ -117,18 +84,8 @@ void DeleteTempTree(const QString& root) {
     // The path without a trailing separator, so that a root swapped for a
     // link is seen as the link and not as its target.
     const QString cleaned = QDir::cleanPath(root);
-    if (cleaned.isEmpty())
-        return;
-    const QByteArray native = QFile::encodeName(cleaned);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        struct stat info {};
-        if (::lstat(native.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
-            ::unlink(native.constData());
-        return;
-    }
-    EmptyFolderAt(fd);
-    ::rmdir(native.constData());
+    if (!cleaned.isEmpty())
+        RemoveTreeNoFollow(QFile::encodeName(cleaned).constData());
 }
 
 void RegisterFolderFonts(const QString& folder, bool reg) {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 #include <QStringList>
 #include <QtEndian>
 
@@ -140,32 +139,21 @@ ExtractedSurprise LoadSurpriseFile(const QString& path) {
     return ExtractSurprise(contents);
 }
 
-PrivateSoundFolder::PrivateSoundFolder() {
-    const QString temp = QDir::tempPath();
-    for (int attempt = 0; attempt < 16 && Folder.isEmpty(); ++attempt) {
-        const QString candidate = temp + QStringLiteral("/Surprise-") +
-                                  QString::number(QRandomGenerator::system()->generate64(), 16)
-                                      .rightJustified(16, QLatin1Char('0'));
-        // A name that is already there belongs to somebody else's run.
-        if (QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink())
-            continue;
-        if (MakePrivateFolder(candidate))
-            Folder = candidate;
-    }
-    if (Folder.isEmpty())
-        throw std::runtime_error("Cannot create a private folder in " + temp.toStdString());
-}
+namespace {
+constexpr char kSoundFolderPrefix[] = "Surprise-";
+} // namespace
 
-PrivateSoundFolder::~PrivateSoundFolder() {
-    // Never follows a link, the folder itself included: should it have been
-    // swapped for a link while the surprise ran, only the link goes.
-    DeleteTempTree(Folder);
+PrivateSoundFolder::PrivateSoundFolder()
+    : Folder(QDir::tempPath(), QLatin1String(kSoundFolderPrefix)) {}
+
+void PrivateSoundFolder::RemoveAbandoned() {
+    RemoveAbandonedFolders(QDir::tempPath(), QLatin1String(kSoundFolderPrefix));
 }
 
 QString PrivateSoundFolder::Write(const QString& name, const QByteArray& bytes) const {
     if (!IsBareName(name))
         return {};
-    const QString path = Folder + QLatin1Char('/') + name;
+    const QString path = Folder.Path() + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return {};

@@ -3,6 +3,7 @@
 #include "surprise/SurpriseContainer.h"
 #include "surprise/SurpriseRecord.h"
 #include "surprise/SurpriseValidation.h"
+#include "platform/PrivateFolder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 // What the engine takes from its own file: the record, both pictures
 // decoded, and the sounds, checked whole before anything is shown.
@@ -45,21 +47,25 @@ ExtractedSurprise LoadSurpriseFile(const QString& path);
 
 // A folder of this user only (mode 0700) under the temporary folder, with a
 // name nobody can guess, removed with everything in it when the object goes.
+// It holds a lock for its whole life: a folder left by a killed run has a
+// free lock, and the next run removes it (RemoveAbandoned).
 class PrivateSoundFolder {
 public:
     PrivateSoundFolder(); // throws std::runtime_error when it cannot be made
-    ~PrivateSoundFolder();
-    PrivateSoundFolder(const PrivateSoundFolder&) = delete;
-    PrivateSoundFolder& operator=(const PrivateSoundFolder&) = delete;
 
-    QString Path() const { return Folder; } // without a trailing separator
+    QString Path() const { return Folder.Path(); } // without a trailing separator
+    // For removing it from a thread that must not wait on anything.
+    const std::string& NativePath() const { return Folder.NativePath(); }
 
     // Writes one sound under its entry name; the full path, or empty when it
     // could not be written (the sound then stays silent).
     QString Write(const QString& name, const QByteArray& bytes) const;
 
+    // Removes this user's sound folders that killed runs left behind.
+    static void RemoveAbandoned();
+
 private:
-    QString Folder;
+    LockedFolder Folder;
 };
 
 // The surprise as the window plays it: sounds as files in the folder.

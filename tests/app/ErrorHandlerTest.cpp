@@ -64,6 +64,9 @@ TEST(ErrorHandler, ShowsTheMessageWithTheTitleAndTheProgramGoesOn) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No desktop bus, as in every other test program (support/TestMain.cpp).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
+    qunsetenv("AT_SPI_BUS_ADDRESS");
     ::testing::InitGoogleTest(&argc, argv);
     ZorvaneApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -14,7 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
@@ -160,33 +167,153 @@ TEST_F(SurpriseEngineTest, TheStagedEnginePlaysTheFileItIsGiven) {
     EXPECT_TRUE(PrivateFolders().isEmpty());
 }
 
-TEST_F(SurpriseEngineTest, ATerminatedSurpriseStillRemovesItsPrivateFolder) {
+TEST_F(SurpriseEngineTest, ASurpriseToldToEndWhileItShowsEndsThroughItsLoopAndCleansUp) {
     const QString path = BuildRunnable(WithASound());
-    QProcess process;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZORVANE_ENGINE_TIMING"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(path, {});
+        ASSERT_TRUE(process.waitForStarted());
+        // Shown: the event loop runs.
+        QByteArray errors;
+        ASSERT_EVENTUALLY((errors += process.readAllStandardError()).contains("packet shown"),
+                          30000);
+        const QStringList folders = PrivateFolders();
+        ASSERT_EQ(folders.size(), 1);
+        const QString folder = Home.Temp() + QLatin1Char('/') + folders.first();
+        EXPECT_EQ(QFileInfo(folder).permissions() & 0x0777,
+                  QFile::ExeUser | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/s1.wav")), TinyWav());
+        // The sound, and the lock the folder holds while the surprise runs.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({QStringLiteral(".lock"), QStringLiteral("s1.wav")}));
+        ::kill(process.processId(), signal);
+        ASSERT_TRUE(process.waitForFinished(15000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+}
+
+// The staged engine started with its error output on a pipe that is full
+// and that nobody reads: its first message stops it for good, outside its
+// event loop, as a terminal held with Ctrl+S would.
+class EngineStuckOnItsMessage {
+public:
+    explicit EngineStuckOnItsMessage(const QString& program) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        Reading = ends[0];
+        Writing = ends[1];
+        ::fcntl(Writing, F_SETFL, O_NONBLOCK);
+        while (::write(Writing, "x", 1) == 1) {
+        }
+        ::fcntl(Writing, F_SETFL, 0);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZORVANE_ENGINE_MESSAGES"), QStringLiteral("stderr"));
+        std::vector<QByteArray> pairs;
+        for (const QString& pair : env.toStringList())
+            pairs.push_back(pair.toLocal8Bit());
+        std::vector<char*> envp;
+        for (QByteArray& pair : pairs)
+            envp.push_back(pair.data());
+        envp.push_back(nullptr);
+        QByteArray path = QFile::encodeName(program);
+        char* argv[] = {path.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, Writing, STDERR_FILENO);
+        if (::posix_spawn(&Pid, path.constData(), &actions, nullptr, argv, envp.data()) != 0)
+            Pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~EngineStuckOnItsMessage() {
+        if (Pid > 0 && !Ended()) {
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, &Status, 0);
+        }
+        ::close(Reading);
+        ::close(Writing);
+    }
+    EngineStuckOnItsMessage(const EngineStuckOnItsMessage&) = delete;
+    EngineStuckOnItsMessage& operator=(const EngineStuckOnItsMessage&) = delete;
+
+    pid_t Id() const { return Pid; }
+    bool Ended() {
+        if (!Over && Pid > 0)
+            Over = ::waitpid(Pid, &Status, WNOHANG) == Pid;
+        return Over;
+    }
+    int WaitStatus() const { return Status; }
+
+private:
+    pid_t Pid = -1;
+    int Reading = -1;
+    int Writing = -1;
+    bool Over = false;
+    int Status = 0;
+};
+
+TEST_F(SurpriseEngineTest, ASurpriseToldToEndBeforeItsLoopRunsEndsAtOnceAndLeavesNothing) {
+    // Its packet sound is damaged where only reading it finds out: the engine
+    // has made its private folder and stops on the message about the damage.
+    SurpriseSpec wanted = WithASound();
+    wanted.DeclareSizes = {{"s1.wav", quint32(TinyWav().size() + 1)}};
+    const QString path = BuildRunnable(wanted);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        EngineStuckOnItsMessage engine(path);
+        ASSERT_GT(engine.Id(), 0);
+        ASSERT_EVENTUALLY(PrivateFolders().size() == 1 || engine.Ended(), 30000);
+        ASSERT_FALSE(engine.Ended()) << "the engine did not stop on its message";
+        ASSERT_EQ(::kill(engine.Id(), signal), 0);
+        ASSERT_EVENTUALLY(engine.Ended(), 15000);
+        // Ended as by the signal itself, which is what its sender expects.
+        EXPECT_TRUE(WIFSIGNALED(engine.WaitStatus()));
+        EXPECT_EQ(WTERMSIG(engine.WaitStatus()), signal);
+        EXPECT_TRUE(PrivateFolders().isEmpty())
+            << PrivateFolders().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(SurpriseEngineTest, AKilledSurprisesFolderGoesAtTheNextStartAndARunningOnesStays) {
+    const QString path = BuildRunnable(WithASound());
+    // A surprise running meanwhile: its folder's lock is held by this process.
+    const PrivateSoundFolder running;
+    const QString runningName = QFileInfo(running.Path()).fileName();
+
+    QProcess killed;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(path, {});
-    ASSERT_TRUE(process.waitForStarted());
-    QString folder;
-    ASSERT_TRUE(QTest::qWaitFor(
+    killed.setProcessEnvironment(env);
+    killed.start(path, {});
+    ASSERT_TRUE(killed.waitForStarted());
+    QString left;
+    ASSERT_EVENTUALLY(
         [&] {
-            const QStringList folders = PrivateFolders();
-            if (folders.isEmpty())
-                return false;
-            folder = Home.Temp() + QLatin1Char('/') + folders.first();
-            return QFileInfo::exists(folder + QStringLiteral("/s1.wav"));
-        },
-        15000));
-    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0777,
-              QFile::ExeUser | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(ReadFile(folder + QStringLiteral("/s1.wav")), TinyWav());
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("s1.wav")});
-    process.terminate();
-    ASSERT_TRUE(process.waitForFinished(15000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_FALSE(QFileInfo::exists(folder));
+            for (const QString& name : PrivateFolders())
+                if (name != runningName && QFileInfo::exists(Home.Temp() + QLatin1Char('/') + name +
+                                                             QStringLiteral("/s1.wav")))
+                    left = Home.Temp() + QLatin1Char('/') + name;
+            return !left.isEmpty();
+        }(),
+        30000);
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(15000));
+    ASSERT_TRUE(QFileInfo::exists(left + QStringLiteral("/s1.wav")));
+
+    const Run next = Start(path, {QStringLiteral("ZORVANE_ENGINE_TIMING=quit")});
+    EXPECT_EQ(next.ExitCode, 0) << next.Errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_EQ(PrivateFolders(), QStringList{runningName});
+    EXPECT_TRUE(QFileInfo::exists(running.Path() + QStringLiteral("/.lock")));
 }
 
 } // namespace
