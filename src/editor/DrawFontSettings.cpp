@@ -119,14 +119,17 @@ QString LoadChanges(DrawFontValues& values,
             values.OutThick = std::clamp(v, kMinOutlineThick, kMaxOutlineThick);
         }))
         return failure;
-    if (const QString name = read(kFontName); !name.isEmpty() && isInstalled(name))
+    const QString name = read(kFontName);
+    if (!name.isEmpty() && isInstalled(name))
         values.FontName = name;
     if (!integer(kFontSize, [&](int v) {
             if (v >= 1)
                 values.FontSize = std::min(v, kMaxFontSize);
         }))
         return failure;
-    if (const QString style = read(kFontStyle); !style.isEmpty()) {
+    // No style is stored as no value, which must not bring the first use's
+    // bold back.
+    if (const QString style = read(kFontStyle); !style.isEmpty() || !name.isEmpty()) {
         values.Bold = style.contains(QStringLiteral("[fsBold]"));
         values.Italic = style.contains(QStringLiteral("[fsItalic]"));
         values.Underline = style.contains(QStringLiteral("[fsUnderline]"));

@@ -16,9 +16,10 @@ struct DrawFontValues {
     bool Outline = true;
     quint32 OutColor = 0;
     int OutThick = 2;
-    QString FontName = QStringLiteral("PuppyLike");
+    // A festive face that every installation ships in its Fonts folder.
+    QString FontName = QStringLiteral("Comfortaa");
     int FontSize = 72;
-    bool Bold = false;
+    bool Bold = true;
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
@@ -36,7 +37,9 @@ constexpr int kMaxFontSize = 2000;
 // is). A value that is not an integer stops the reading there: the values
 // before it stay applied, the error text is returned, and the caller skips
 // the rest of its set-up. Empty when all were read. A font name is taken
-// only when isInstalled accepts it.
+// only when isInstalled accepts it. Once a name is stored (the dialog has
+// been closed before), the stored styles replace the first use's bold, also
+// when none is stored.
 QString LoadChanges(DrawFontValues& values, const std::function<bool(const QString&)>& isInstalled);
 
 // Writes all eleven values, in their written order.

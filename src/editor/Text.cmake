@@ -14,6 +14,7 @@ zorvane_library(zorvane_editor_text
 # working folder's Fonts, which the builder registers at every start, with
 # their licences beside them in Fonts/Licences. Installed from the system's
 # copies, so nothing a user imported into the staged folder is installed.
+# Comfortaa Bold is the text dialog's first-use font.
 set(zorvane_starter_fonts
     "fonts-cabinsketch|/usr/share/fonts/truetype/cabinsketch|CabinSketch-Regular.ttf,CabinSketch-Bold.ttf"
     "fonts-comfortaa|/usr/share/fonts/truetype/comfortaa|Comfortaa-Regular.ttf,Comfortaa-Bold.ttf")

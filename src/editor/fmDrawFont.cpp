@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -29,6 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <optional>
+
 namespace {
 
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
@@ -36,6 +41,19 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+// A stored name is an installed family, or the name a file of the Fonts
+// folder gives its face.
+bool IsInstalledName(const QString& name) {
+    return IsFontRegistered(name) || FaceNamed(name, appFolders().FontsFolder).has_value();
+}
+
+// Qt's font dialog stops sizes at 512 points; the text tool draws up to its own limit.
+void WidenSizeField(QFontDialog& dialog) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (qobject_cast<const QIntValidator*>(edit->validator()))
+            edit->setValidator(new QIntValidator(1, kMaxFontSize, edit));
 }
 
 } // namespace
@@ -118,6 +136,7 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     Caption(client, QStringLiteral("Text"), 8, 32);
     memText = new QTextEdit(client);
     memText->setAcceptRichText(false);
+    memText->setTabChangesFocus(true);
     memText->setGeometry(8, 48, 209, 81);
 
     rgAlignement = new QGroupBox(QStringLiteral("Alignment"), client);
@@ -172,6 +191,9 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     btnOk->setEnabled(false);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), pnlButtons);
     btnCancel->setGeometry(227, 5, 75, 24);
+    // Enter in a field must not press a button (Qt would make the first one the default).
+    for (QPushButton* button : {btnFont, btnOk, btnCancel})
+        button->setAutoDefault(false);
 
     setTabOrder(memText, rgAlignementButtons->button(0));
     setTabOrder(rgAlignementButtons->button(0), btnFont);
@@ -200,14 +222,14 @@ void TfrmDrawFont::FormCreate() {
     setWindowTitle(QStringLiteral("Zorvane"));
     DrawFontValues values;
     ApplyValues(values);
-    const QString failure = LoadChanges(values, IsFontRegistered);
+    const QString failure = LoadChanges(values, IsInstalledName);
     // What was read before a value that is no number stays applied.
     ApplyValues(values);
     if (!failure.isEmpty()) {
         QMessageBox::critical(parentWidget(), QStringLiteral("Zorvane"), failure);
         return;
     }
-    SetFontToPanel(FFont);
+    SetFontToPanel(FFont, FFontName);
     memText->selectAll();
 }
 
@@ -223,10 +245,17 @@ void TfrmDrawFont::ApplyValues(const DrawFontValues& values) {
     chkOutlineClick();
     shpOutLineColor->SetColor(values.OutColor);
     edtOutlineThick->setValue(values.OutThick);
-    FFont = QFont(values.FontName);
+    FFontName = values.FontName;
+    const std::optional<FontFace> face = IsFontRegistered(values.FontName)
+                                             ? std::nullopt
+                                             : FaceNamed(values.FontName, appFolders().FontsFolder);
+    FFont = QFont(face ? face->Family : values.FontName);
     FFont.setPointSize(values.FontSize);
-    FFont.setBold(values.Bold);
-    FFont.setItalic(values.Italic);
+    if (face)
+        FFont.setWeight(QFont::Weight(face->Weight));
+    else
+        FFont.setBold(values.Bold);
+    FFont.setItalic(values.Italic || (face && face->Italic));
     FFont.setUnderline(values.Underline);
     FFont.setStrikeOut(values.StrikeOut);
     FFont.setFixedPitch(values.Pitch == 2);
@@ -242,7 +271,7 @@ DrawFontValues TfrmDrawFont::Values() const {
     values.Outline = chkOutline->isChecked();
     values.OutColor = shpOutLineColor->Color();
     values.OutThick = edtOutlineThick->value();
-    values.FontName = FFont.family();
+    values.FontName = FFontName;
     values.FontSize = FFont.pointSize();
     values.Bold = FFont.bold();
     values.Italic = FFont.italic();
@@ -309,6 +338,7 @@ void TfrmDrawFont::btnFontClick() {
     QFontDialog dialog(FFont, this);
     dialog.setObjectName(QStringLiteral("fdText"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    WidenSizeField(dialog);
     // No effects: underline and strike-out stay as they were.
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
         if (group->findChild<QCheckBox*>())
@@ -323,15 +353,21 @@ void TfrmDrawFont::btnFontClick() {
     if (chosen.pointSize() > kMaxFontSize)
         chosen.setPointSize(kMaxFontSize);
     FFont = chosen;
+    FFontName = chosen.family();
     FPitch = QFontInfo(chosen).fixedPitch() ? 2 : 1;
-    SetFontToPanel(FFont);
+    SetFontToPanel(FFont, FFontName);
 }
 
-void TfrmDrawFont::SetFontToPanel(const QFont& font) {
+void TfrmDrawFont::SetFontToPanel(const QFont& font, const QString& name) {
     QFont panelFont = pnlFont->font();
     if (IsFontRegistered(font.family())) {
+        // Written in the chosen face, its weight and slant included.
         panelFont.setFamily(font.family());
-        pnlFont->setText(font.family() + QLatin1Char(' ') + QString::number(font.pointSize()));
+        panelFont.setWeight(font.weight());
+        panelFont.setItalic(font.italic());
+        panelFont.setStyleName(font.styleName());
+        pnlFont->setText((name.isEmpty() ? font.family() : name) + QLatin1Char(' ') +
+                         QString::number(font.pointSize()));
     }
     panelFont.setPointSize(10);
     pnlFont->setFont(panelFont);
@@ -359,8 +395,16 @@ void TfrmDrawFont::DropFont(const QString& path) {
     const DropFontResult result = ::DropFont(path, appFolders().FontsFolder);
     if (!result.Select)
         return;
-    FFont.setFamily(result.Family);
-    SetFontToPanel(FFont);
+    FFontName = result.Family;
+    if (result.Face) {
+        FFont.setFamily(result.Face->Family);
+        FFont.setStyleName(QString());
+        FFont.setWeight(QFont::Weight(result.Face->Weight));
+        FFont.setItalic(result.Face->Italic);
+    } else {
+        FFont.setFamily(result.Family);
+    }
+    SetFontToPanel(FFont, FFontName);
 }
 
 void TfrmDrawFont::DropFileTargetFontDrop(const QStringList& files) {
@@ -370,6 +414,13 @@ void TfrmDrawFont::DropFileTargetFontDrop(const QStringList& files) {
 }
 
 void TfrmDrawFont::done(int result) {
-    SaveChanges(Values());
+    // Settings that cannot be stored must not keep the dialog open: the
+    // text is still wanted, only the next use starts from older settings.
+    try {
+        SaveChanges(Values());
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, QStringLiteral("Zorvane"),
+                              QString::fromLocal8Bit(error.what()));
+    }
     QDialog::done(result == 1 ? 1 : 2);
 }

@@ -63,7 +63,8 @@ public:
     DrawFontValues Values() const;
     QFont ChosenFont() const { return FFont; }
 
-    void SetFontToPanel(const QFont& font);
+    // name is what the caption calls the font; the font's family when empty.
+    void SetFontToPanel(const QFont& font, const QString& name = {});
     void DropFont(const QString& path);
 
     void done(int result) override;
@@ -101,6 +102,9 @@ private:
     void DropFileTargetFontDrop(const QStringList& files);
 
     QFont FFont;
+    // The font's name as stored and shown: its family, or the name a file
+    // gives its face when font lists know that face only as a style.
+    QString FFontName;
     int FPitch = 0;
     bool FTrimming = false;
 };

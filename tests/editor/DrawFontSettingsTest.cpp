@@ -32,14 +32,44 @@ TEST(DrawFontSettings, FirstUseDefaults) {
     EXPECT_EQ(LoadChanges(values, AnyFont), QString());
     EXPECT_EQ(values.Text, QString());
     EXPECT_EQ(values.Align, 0);
-    EXPECT_EQ(values.FontName, "PuppyLike");
+    EXPECT_EQ(values.FontName, "Comfortaa");
     EXPECT_EQ(values.FontSize, 72);
     EXPECT_EQ(values.FontColor, 0xFFFFFFu);
     EXPECT_EQ(values.ParagraphLine, 100);
     EXPECT_TRUE(values.Outline);
     EXPECT_EQ(values.OutColor, 0u);
     EXPECT_EQ(values.OutThick, 2);
-    EXPECT_EQ(FontStyleText(values), QString());
+    EXPECT_EQ(FontStyleText(values), "[fsBold]");
+}
+
+TEST(DrawFontSettings, FirstUseBoldUntilANameIsStored) {
+    // No style is stored as no value, so only a stored name tells a user who
+    // turned bold off from one who never closed the dialog.
+    const struct {
+        const char* Name;
+        const char* Style;
+        bool Bold;
+        bool Italic;
+    } cases[] = {
+        {nullptr, nullptr, true, false},           {nullptr, "[fsItalic]", false, true},
+        {"Cabin Sketch", nullptr, false, false},   {"Not Installed", nullptr, false, false},
+        {"Cabin Sketch", "[fsBold]", true, false},
+    };
+    for (const auto& c : cases) {
+        TestHome home;
+        Store("DrawFNT_text", "Hello");
+        if (c.Name)
+            Store("DrawFNT_FNTname", c.Name);
+        if (c.Style)
+            Store("DrawFNT_FNTstyle", c.Style);
+        DrawFontValues values;
+        EXPECT_EQ(LoadChanges(values, [](const QString& name) { return name == "Cabin Sketch"; }),
+                  QString());
+        const std::string what =
+            std::string(c.Name ? c.Name : "-") + " " + (c.Style ? c.Style : "-");
+        EXPECT_EQ(values.Bold, c.Bold) << what;
+        EXPECT_EQ(values.Italic, c.Italic) << what;
+    }
 }
 
 TEST(DrawFontSettings, StoredValuesApplied) {
@@ -91,7 +121,7 @@ TEST(DrawFontSettings, ValuesOutOfRangeOrUnknownFont) {
     EXPECT_EQ(values.Align, 2);
     EXPECT_EQ(values.ParagraphLine, 200);
     EXPECT_EQ(values.OutThick, 1);
-    EXPECT_EQ(values.FontName, "PuppyLike");
+    EXPECT_EQ(values.FontName, "Comfortaa");
     EXPECT_EQ(values.FontSize, 2000);
     EXPECT_TRUE(values.Outline) << "a blank value counts as absent";
 }
@@ -106,7 +136,7 @@ TEST(DrawFontSettings, ValueThatIsNotANumberStopsTheReading) {
     Store("DrawFNT_ParagraphLine", "50");
     Store("DrawFNT_Outline", "F");
     Store("DrawFNT_OutThick", "9");
-    Store("DrawFNT_FNTstyle", "[fsBold]");
+    Store("DrawFNT_FNTstyle", "[fsItalic]");
     DrawFontValues values;
     EXPECT_EQ(LoadChanges(values, AnyFont), "'red' is not a valid integer value");
     EXPECT_EQ(values.Text, "Hello");
@@ -115,7 +145,7 @@ TEST(DrawFontSettings, ValueThatIsNotANumberStopsTheReading) {
     EXPECT_EQ(values.ParagraphLine, 100);
     EXPECT_TRUE(values.Outline);
     EXPECT_EQ(values.OutThick, 2);
-    EXPECT_FALSE(values.Bold);
+    EXPECT_FALSE(values.Italic);
 }
 
 TEST(DrawFontSettings, NoStyleAndOutlineOnDeleteTheirValues) {
@@ -123,6 +153,7 @@ TEST(DrawFontSettings, NoStyleAndOutlineOnDeleteTheirValues) {
     Store("DrawFNT_FNTstyle", "[fsBold]");
     Store("DrawFNT_Outline", "F");
     DrawFontValues values;
+    values.Bold = false;
     values.Text = "one\r\ntwo";
     values.FontColor = 0x00FF00FF;
     SaveChanges(values);
@@ -132,7 +163,7 @@ TEST(DrawFontSettings, NoStyleAndOutlineOnDeleteTheirValues) {
     EXPECT_FALSE(DeleteSetting(kSettingsKey, "DrawFNT_Outline"));
     const std::pair<const char*, const char*> written[] = {
         {"DrawFNT_text", "one\r\ntwo"},   {"DrawFNT_align", "0"},
-        {"DrawFNT_FNTname", "PuppyLike"}, {"DrawFNT_FNTsize", "72"},
+        {"DrawFNT_FNTname", "Comfortaa"}, {"DrawFNT_FNTsize", "72"},
         {"DrawFNT_FNTpitch", "0"},        {"DrawFNT_FNTcolor", "16711935"},
         {"DrawFNT_ParagraphLine", "100"}, {"DrawFNT_OutColor", "0"},
         {"DrawFNT_OutThick", "2"}};

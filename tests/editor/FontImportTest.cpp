@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,38 @@ TEST(FontImport, NewFamilyIsCopiedRegisteredAndOverwritten) {
     const DropFontResult again = DropFont(fonts + "Festive.ttf", fonts);
     EXPECT_TRUE(again.Select);
     EXPECT_EQ(ReadFile(fonts + "Festive.ttf"), ReadFile(Fixture("LanguagesTest.ttf")));
+}
+
+TEST(FontImport, SingleWeightFileIsSelectedThroughItsFace) {
+    // The thin file calls itself "Zorvane Weights Thin"; font lists show it
+    // only as the style "Thin" of "Zorvane Weights", beside the regular cut.
+    QTemporaryDir dir;
+    const QString fonts = dir.filePath("Fonts/");
+    ASSERT_GE(QFontDatabase::addApplicationFont(Fixture("WeightsTest-Regular.ttf")), 0);
+    const DropFontResult result = DropFont(Fixture("WeightsTest-Thin.ttf"), fonts);
+    EXPECT_TRUE(result.Select);
+    EXPECT_TRUE(result.Copied);
+    EXPECT_EQ(result.Family, "Zorvane Weights Thin");
+    EXPECT_FALSE(IsFontRegistered(result.Family));
+    ASSERT_TRUE(result.Face.has_value());
+    EXPECT_EQ(result.Face->Family, "Zorvane Weights");
+    EXPECT_EQ(result.Face->Weight, QFont::Thin);
+    EXPECT_FALSE(result.Face->Italic);
+
+    // The stored name finds the face again through the file in Fonts.
+    for (const char* name : {"Zorvane Weights Thin", " zorvane WEIGHTS thin "}) {
+        const std::optional<FontFace> face = FaceNamed(name, fonts);
+        ASSERT_TRUE(face.has_value()) << name;
+        EXPECT_EQ(face->Family, "Zorvane Weights") << name;
+        EXPECT_EQ(face->Weight, QFont::Thin) << name;
+    }
+    EXPECT_FALSE(FaceNamed("Zorvane Weights Light", fonts).has_value());
+    EXPECT_FALSE(FaceNamed("Zorvane Weights Thin", dir.filePath("Elsewhere/")).has_value());
+
+    // A file whose own family is listed needs no face.
+    EXPECT_FALSE(DropFont(Fixture("ImportTest.ttf"), fonts).Face.has_value());
+    // Nor is a face found for a file that is no font.
+    EXPECT_FALSE(FaceOfFile(WriteFile(dir.filePath("notes.ttf"), "text")).has_value());
 }
 
 TEST(FontImport, FailuresSelectNothing) {

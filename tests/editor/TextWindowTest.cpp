@@ -168,4 +168,22 @@ TEST(TextWindow, UndoRemovesTheTextLayerAndRedoBringsItBack) {
     EXPECT_FALSE(editor.Window.Doc.Unchanged());
 }
 
+TEST(TextWindow, SettingsThatCannotBeStoredStillAddTheText) {
+    Editor editor;
+    // A damaged store is never rewritten, so saving the dialog's settings fails.
+    WriteFile(SettingsFilePath(kSettingsKey), "[V]\n[unfinished\n");
+    QString seen;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmDrawFont*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->memText, "MM");
+        AnswerNextMessageBox("OK", &seen);
+        QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+    });
+    editor.Window.ActAddText->trigger();
+    EXPECT_TRUE(seen.contains(SettingsFilePath(kSettingsKey))) << seen.toStdString();
+    EXPECT_EQ(editor.Window.Doc.Layers().size(), 2u);
+    EXPECT_FALSE(editor.Window.Doc.Unchanged());
+}
+
 } // namespace

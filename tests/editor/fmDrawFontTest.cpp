@@ -4,22 +4,28 @@
 #include "editor/fmDrawFont.h"
 
 #include "core/gRegistry.h"
+#include "core/gUtils.h"
 #include "core/gVars.h"
+#include "editor/NewText.h"
 #include "support/TestSupport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -59,6 +65,32 @@ QString BlockFamily() {
     return family;
 }
 
+// Closes every modal window that opens while it lives, as a person would,
+// and keeps their titles and texts, so that a test sees what opened
+// without a box that nobody answers.
+class ModalWatch {
+public:
+    ModalWatch() {
+        Timer.setInterval(10);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            Seen << (box ? box->text() : QString::fromLatin1(modal->metaObject()->className()));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        Timer.start();
+    }
+    QStringList Seen;
+
+private:
+    QTimer Timer;
+};
+
 void DropFiles(QWidget* target, const QStringList& files) {
     QMimeData mime;
     QList<QUrl> urls;
@@ -91,12 +123,25 @@ TEST(fmDrawFont, FirstUse) {
     EXPECT_EQ(dialog.edtOutlineThick->maximum(), 20);
     EXPECT_EQ(dialog.shpFontColor->Color(), 0xFFFFFFu);
     EXPECT_EQ(dialog.shpOutLineColor->Color(), 0u);
-    EXPECT_EQ(dialog.ChosenFont().family(), "PuppyLike");
+    // Comfortaa bold, from the Fonts folder every installation ships.
+    EXPECT_EQ(dialog.ChosenFont().family(), "Comfortaa");
     EXPECT_EQ(dialog.ChosenFont().pointSize(), 72);
-    // PuppyLike is not installed here: the panel keeps its empty caption.
-    EXPECT_EQ(dialog.pnlFont->text(), QString());
+    EXPECT_TRUE(dialog.ChosenFont().bold());
+    EXPECT_EQ(dialog.pnlFont->text(), "Comfortaa 72");
+    EXPECT_EQ(QFontInfo(dialog.pnlFont->font()).family(), "Comfortaa");
+    EXPECT_TRUE(QFontInfo(dialog.pnlFont->font()).bold());
     EXPECT_EQ(dialog.pnlFont->font().pointSize(), 10);
     EXPECT_EQ(dialog.pnlFont->size(), QSize(226, 25));
+    // Text is drawn in that face: the bold cut, not the regular one.
+    QTest::keyClicks(dialog.memText, "Hi");
+    TextSettings settings = dialog.Settings();
+    const QImage drawn = NewText(settings).Bitmap;
+    ASSERT_FALSE(drawn.isNull());
+    settings.Font = QFontDatabase::font("Comfortaa", "Bold", 72);
+    EXPECT_EQ(drawn, NewText(settings).Bitmap);
+    settings.Font = QFontDatabase::font("Comfortaa", "Regular", 72);
+    EXPECT_NE(drawn, NewText(settings).Bitmap);
+
     const QList<QAction*> file = dialog.mnuMain->actions().first()->menu()->actions();
     ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(file.at(0)->text(), "Import Font");
@@ -206,7 +251,7 @@ TEST(fmDrawFont, EveryWayOfClosing) {
         EXPECT_EQ(dialog.result(), c.Result) << c.Name;
         EXPECT_EQ(Stored("DrawFNT_text"), "Text") << c.Name;
         EXPECT_EQ(Stored("DrawFNT_Outline"), "F") << c.Name;
-        EXPECT_EQ(Stored("DrawFNT_FNTstyle"), QString()) << c.Name;
+        EXPECT_EQ(Stored("DrawFNT_FNTstyle"), "[fsBold]") << c.Name;
     }
 }
 
@@ -226,7 +271,7 @@ TEST(fmDrawFont, ValueThatIsNotANumberStopsTheLoading) {
     EXPECT_EQ(dialog.rgAlignementButtons->checkedId(), 2);
     EXPECT_EQ(dialog.edtParagraphLine->value(), 100);
     EXPECT_EQ(dialog.edtOutlineThick->value(), 2);
-    EXPECT_EQ(dialog.ChosenFont().family(), "PuppyLike");
+    EXPECT_EQ(dialog.ChosenFont().family(), "Comfortaa");
     // The rest of the opening is skipped: no font on the panel, no selection.
     EXPECT_EQ(dialog.pnlFont->text(), QString());
     EXPECT_FALSE(dialog.memText->textCursor().hasSelection());
@@ -322,11 +367,160 @@ TEST(fmDrawFont, OnlyTheFirstDroppedTtfIsImported) {
     dialog.show();
     DropFiles(dialog.pnlFont, {notes, font});
     EXPECT_FALSE(QFile::exists(appFolders().FontsFolder + "Drop.TTF"));
-    EXPECT_EQ(dialog.ChosenFont().family(), "PuppyLike");
+    EXPECT_EQ(dialog.ChosenFont().family(), "Comfortaa");
     DropFiles(dialog.pnlFont, {font, notes});
     EXPECT_TRUE(QFile::exists(appFolders().FontsFolder + "Drop.TTF"));
     EXPECT_FALSE(QFile::exists(appFolders().FontsFolder + "notes.txt"));
     EXPECT_EQ(dialog.pnlFont->text(), "Zorvane Drop Test 72");
+}
+
+TEST(fmDrawFont, ClosesWhenItsSettingsCannotBeStored) {
+    // Both stores refuse writing also to root, which writes read-only files.
+    const std::pair<const char*, std::function<void(const QString&)>> stores[] = {
+        {"damaged", [](const QString& file) { WriteFile(file, "[V]\n[unfinished\n\xff\n"); }},
+        {"a folder", [](const QString& file) { QDir().mkpath(file); }},
+    };
+    const std::pair<const char*, std::function<void(TfrmDrawFont&)>> closes[] = {
+        {"OK", [](TfrmDrawFont& d) { QTest::mouseClick(d.btnOk, Qt::LeftButton); }},
+        {"Cancel", [](TfrmDrawFont& d) { QTest::mouseClick(d.btnCancel, Qt::LeftButton); }},
+        {"Escape", [](TfrmDrawFont& d) { QTest::keyClick(d.memText, Qt::Key_Escape); }},
+        {"close box", [](TfrmDrawFont& d) { d.close(); }},
+    };
+    for (const auto& [store, spoil] : stores)
+        for (const auto& [way, close] : closes) {
+            const std::string name = std::string(store) + ", " + way;
+            Place place;
+            spoil(SettingsFilePath(kSettingsKey));
+            TfrmDrawFont dialog;
+            dialog.show();
+            QTest::keyClicks(dialog.memText, "Text");
+            ModalWatch watch;
+            close(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << name;
+            EXPECT_EQ(dialog.result(), std::string(way) == "OK" ? 1 : 2) << name;
+            ASSERT_EQ(watch.Seen.size(), 1) << name;
+            EXPECT_TRUE(watch.Seen.first().contains(SettingsFilePath(kSettingsKey)))
+                << name << ": " << watch.Seen.first().toStdString();
+            EXPECT_EQ(dialog.Settings().Lines, QStringList{"Text"}) << name;
+        }
+}
+
+TEST(fmDrawFont, EnterInAFieldPressesNoButton) {
+    Place place;
+    TfrmDrawFont dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClicks(dialog.memText, "Text");
+    QWidget* const fields[] = {dialog.edtParagraphLine,
+                               dialog.edtOutlineThick,
+                               dialog.chkOutline,
+                               dialog.rgAlignementButtons->button(0),
+                               dialog.rgAlignementButtons->button(1),
+                               dialog.rgAlignementButtons->button(2)};
+    ModalWatch watch;
+    for (QWidget* field : fields)
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            field->setFocus();
+            QTest::keyClick(field, key);
+            EXPECT_TRUE(dialog.isVisible()) << field->metaObject()->className();
+        }
+    EXPECT_EQ(watch.Seen, QStringList()) << "no font dialog";
+    EXPECT_EQ(dialog.result(), 0);
+    // What was typed into a number box is kept.
+    dialog.edtParagraphLine->setFocus();
+    QTest::keyClick(dialog.edtParagraphLine, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dialog.edtParagraphLine, "150");
+    QTest::keyClick(dialog.edtParagraphLine, Qt::Key_Return);
+    EXPECT_EQ(dialog.edtParagraphLine->value(), 150);
+    EXPECT_TRUE(watch.Seen.isEmpty());
+}
+
+TEST(fmDrawFont, TabLeavesTheTextForTheAlignment) {
+    Place place;
+    TfrmDrawFont dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.memText->setFocus();
+    QTest::keyClicks(dialog.memText, "Hi");
+    QTest::keyClick(dialog.memText, Qt::Key_Tab);
+    EXPECT_EQ(dialog.memText->toPlainText(), "Hi");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.rgAlignementButtons->button(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.memText);
+}
+
+TEST(fmDrawFont, FontDialogTakesTypedSizesUpTo2000) {
+    const std::pair<const char*, int> cases[] = {{"1500", 1500}, {"2000", 2000}};
+    for (const auto& [typed, size] : cases) {
+        Place place;
+        TfrmDrawFont dialog;
+        dialog.show();
+        AnswerNextModal([typed = typed](QWidget* modal) {
+            auto* fonts = qobject_cast<QFontDialog*>(modal);
+            ASSERT_NE(fonts, nullptr);
+            // The size field is the one that shows the current size.
+            QLineEdit* sizeField = nullptr;
+            for (QLineEdit* edit : fonts->findChildren<QLineEdit*>())
+                if (edit->text() == "72")
+                    sizeField = edit;
+            ASSERT_NE(sizeField, nullptr);
+            sizeField->setFocus();
+            QTest::keyClick(sizeField, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(sizeField, typed);
+            EXPECT_EQ(sizeField->text(), typed);
+            fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QTest::mouseClick(dialog.btnFont, Qt::LeftButton);
+        EXPECT_EQ(dialog.ChosenFont().pointSize(), size) << typed;
+        EXPECT_EQ(dialog.pnlFont->text(), "Comfortaa " + QString::number(size)) << typed;
+    }
+}
+
+// "MM" in the weights fixture at 12 points (16 pixels): the thin cut's
+// boxes are 4 pixels wide, the regular's 10, so the layer is 8 + 2 + 42 or
+// 20 + 2 + 42 pixels wide.
+int DrawnWidth(const TfrmDrawFont& dialog) {
+    TextSettings settings = dialog.Settings();
+    settings.Lines = QStringList{"MM"};
+    return NewText(settings).Bitmap.width();
+}
+
+TEST(fmDrawFont, SingleWeightFileIsSelectedAndDrawnInItsOwnCut) {
+    Place place;
+    ASSERT_GE(QFontDatabase::addApplicationFont(Fixture("WeightsTest-Regular.ttf")), 0);
+    Store("DrawFNT_FNTsize", "12");
+    const QString source = WriteFile(place.Home.Path() + "/In/WeightsTest-Thin.ttf",
+                                     ReadFile(Fixture("WeightsTest-Thin.ttf")));
+    {
+        TfrmDrawFont dialog;
+        dialog.show();
+        DropFiles(dialog.pnlFont, {source});
+        EXPECT_TRUE(QFile::exists(appFolders().FontsFolder + "WeightsTest-Thin.ttf"));
+        EXPECT_EQ(dialog.pnlFont->text(), "Zorvane Weights Thin 12");
+        EXPECT_EQ(QFontInfo(dialog.pnlFont->font()).styleName(), "Thin");
+        EXPECT_EQ(QFontInfo(dialog.ChosenFont()).styleName(), "Thin");
+        EXPECT_EQ(DrawnWidth(dialog), 52);
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+    }
+    EXPECT_EQ(Stored("DrawFNT_FNTname"), "Zorvane Weights Thin");
+    EXPECT_EQ(Stored("DrawFNT_FNTstyle"), QString());
+
+    // The next use comes back to the same cut.
+    TfrmDrawFont again;
+    again.show();
+    EXPECT_EQ(again.pnlFont->text(), "Zorvane Weights Thin 12");
+    EXPECT_EQ(DrawnWidth(again), 52);
+
+    // Choosing the family's regular cut in the font dialog leaves the thin one.
+    AnswerNextModal([](QWidget* modal) {
+        auto* fonts = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(fonts, nullptr);
+        fonts->setCurrentFont(QFontDatabase::font("Zorvane Weights", "Regular", 12));
+        fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(again.btnFont, Qt::LeftButton);
+    EXPECT_EQ(again.pnlFont->text(), "Zorvane Weights 12");
+    EXPECT_EQ(DrawnWidth(again), 64);
 }
 
 } // namespace
