@@ -170,7 +170,8 @@ TEST(DrawWindowInput, ADragEndsWhenItsButtonIsNoLongerHeld) {
     editor.Key(Qt::Key_Delete);
     ASSERT_EQ(editor.Doc().Layers().size(), 2u);
 
-    QTest::mouseMove(viewport, editor.At(60, 40));
+    // The pointer moves on with no button held.
+    editor.Mouse(QEvent::MouseMove, editor.At(60, 40), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(editor.Location(layer), (LayerLocation{-8, -3, 32, 17}));
     ASSERT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Move"));
     editor.Window->ActUndo->trigger();
