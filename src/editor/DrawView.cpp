@@ -246,6 +246,9 @@ std::optional<FrameDrag> DrawView::FrameAt(QPoint viewPos) const {
 }
 
 void DrawView::mousePressEvent(QMouseEvent* event) {
+    // A drag whose release never reached the view ends before this press.
+    if (ActiveDrag)
+        EndDrag();
     const QPoint pos = event->position().toPoint();
     DrawPress press;
     press.Button = event->button();
@@ -255,7 +258,6 @@ void DrawView::mousePressEvent(QMouseEvent* event) {
     press.OnFrame = onFrame.has_value();
     const QPointF doc = ViewToDoc(pos);
     press.Layer = Doc.LayerAt(float(doc.x()), float(doc.y()));
-    ActiveDrag.reset();
     emit Pressed(press);
     // The frame drags the selection; a press on another layer selects it
     // and starts moving it at once.
@@ -271,6 +273,10 @@ void DrawView::mousePressEvent(QMouseEvent* event) {
 }
 
 void DrawView::mouseMoveEvent(QMouseEvent* event) {
+    // The button went up where the view did not see it (a box that opened
+    // mid-drag took the release): the layer stays where it was last shown.
+    if (ActiveDrag && !event->buttons().testFlag(Qt::LeftButton))
+        EndDrag();
     if (!ActiveDrag) {
         if (viewport()->cursor().shape() != Qt::BitmapCursor) {
             const std::optional<FrameDrag> over = FrameAt(event->position().toPoint());
@@ -302,14 +308,17 @@ void DrawView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawView::mouseReleaseEvent(QMouseEvent* event) {
-    if (ActiveDrag && event->button() == Qt::LeftButton) {
-        const Drag drag = *ActiveDrag;
-        ActiveDrag.reset();
-        if (drag.Now != drag.Start && Doc.FindLayer(drag.Layer))
-            emit Dragged(drag.Layer, drag.Start, drag.Now, drag.Kind != FrameDrag::Move);
-        UpdateScrollBars();
-    }
+    if (ActiveDrag && event->button() == Qt::LeftButton)
+        EndDrag();
     emit Released(event->button());
+}
+
+void DrawView::EndDrag() {
+    const Drag drag = *ActiveDrag;
+    ActiveDrag.reset();
+    if (drag.Now != drag.Start && Doc.FindLayer(drag.Layer))
+        emit Dragged(drag.Layer, drag.Start, drag.Now, drag.Kind != FrameDrag::Move);
+    UpdateScrollBars();
 }
 
 void DrawView::wheelEvent(QWheelEvent* event) {

@@ -90,6 +90,8 @@ private:
     QPointF Origin() const;
     const QImage& Shown(const DrawLayer& layer, QSize size);
     void PaintFrame(QPainter& painter) const;
+    // The drag's end: one step when the layer moved.
+    void EndDrag();
 
     struct Drag {
         int Layer = 0;

@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Zorvane");
@@ -91,6 +93,8 @@ TfrmDraw::TfrmDraw(QWidget* parent) : QDialog(parent) {
     MakeLayout();
     MakeMenus();
     connect(&Doc, &DrawDocument::StepsChanged, this, &TfrmDraw::KeyState);
+    // Another program may fill or empty the clipboard at any moment.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmDraw::KeyState);
 }
 
 TfrmDraw::~TfrmDraw() {
@@ -380,6 +384,16 @@ void TfrmDraw::showEvent(QShowEvent* event) {
     ImgView->setFocus();
 }
 
+void TfrmDraw::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow())
+        KeyState(); // some window systems report a new clipboard only to the active window
+    else
+        HeldAtPress.clear(); // the keys held now are released elsewhere
+}
+
 // --- Closing ---
 
 void TfrmDraw::reject() {
@@ -423,6 +437,8 @@ void TfrmDraw::ActSaveExecute() {
 // --- The keyboard ---
 
 void TfrmDraw::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        HeldAtPress.insert(event->key(), event->modifiers());
     // Enter and Escape act on the typed character.
     const QString typed = event->text();
     if (typed == QStringLiteral("\r")) {
@@ -443,8 +459,15 @@ void TfrmDraw::keyReleaseEvent(QKeyEvent* event) {
     // Only the release counts, so holding a key down repeats nothing.
     if (event->isAutoRepeat())
         return;
-    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    // The modifiers held when the key went down: people often let Ctrl go a
+    // moment before the letter.
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (const auto down = HeldAtPress.find(event->key()); down != HeldAtPress.end()) {
+        modifiers = *down;
+        HeldAtPress.erase(down);
+    }
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     QAction* action = nullptr;
     switch (event->key()) {
     case Qt::Key_Home:
@@ -495,16 +518,23 @@ void TfrmDraw::keyReleaseEvent(QKeyEvent* event) {
 // --- The mouse ---
 
 void TfrmDraw::ImgViewMouseDown(const DrawPress& press) {
+    const Qt::MouseButtons held = press.Buttons | press.Button;
+    // The picker keys what the user saw, before this press selects a layer
+    // and the frame's lines and handles are drawn around it.
+    std::optional<QRgb> seen;
+    if (ColorPicking && held.testFlag(Qt::LeftButton))
+        seen = ImgView->ShownColour(press.ViewPos);
     // The topmost layer takes the press first; the frame keeps the selection.
     if (!press.OnFrame && press.Layer)
         Doc.ClickLayer(press.Layer);
     if (ColorPicking) {
-        if (press.Buttons.testFlag(Qt::RightButton) || press.Button == Qt::RightButton) {
+        // A right button ends picking; a left one ends it and keys, whatever
+        // else is held.
+        if (held.testFlag(Qt::RightButton))
             EndColorPicking();
-        } else if (press.Button == Qt::LeftButton) {
+        if (seen) {
             EndColorPicking();
-            const std::uint32_t colour = ColourValueOf(ImgView->ShownColour(press.ViewPos));
-            Doc.KeyColour(colour);
+            Doc.KeyColour(ColourValueOf(*seen));
         }
     } else if (!press.OnFrame && !press.Layer) {
         Doc.SetSelection(0);

@@ -3,6 +3,7 @@
 #include "editor/DrawDocument.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -89,6 +90,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -118,6 +120,8 @@ private:
     void ImgViewMouseUp();
 
     bool Centred = false;
+    // The modifiers held when each key that is down now went down.
+    QHash<int, Qt::KeyboardModifiers> HeldAtPress;
 };
 
 // The file extensions a drop on the editor's view takes.
