@@ -107,10 +107,15 @@ void TfrmMain::ActBuildExecute() {
     BuildPictures pictures;
     const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
-        ShowPlainMessage(this, BuildCheckMessage(check));
-        if (check == BuildCheck::UrlInvalid) {
-            edtGoToURL->setFocus();
-            edtGoToURL->selectAll();
+        ShowPlainMessage(this, BuildCheckMessage(check, inputs));
+        QLineEdit* field = nullptr;
+        if (check == BuildCheck::UrlInvalid || check == BuildCheck::UrlHasUserInfo)
+            field = edtGoToURL;
+        else if (check == BuildCheck::PasswordNotStorable)
+            field = edtPassword;
+        if (field) {
+            field->setFocus();
+            field->selectAll();
         }
         return;
     }

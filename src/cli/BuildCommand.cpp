@@ -141,7 +141,7 @@ int Run(const QStringList& arguments) {
     BuildPictures pictures;
     const BuildCheck check = RunBuildChecks(inputs, &pictures);
     if (check != BuildCheck::Passed) {
-        PrintError(BuildCheckMessage(check));
+        PrintError(BuildCheckMessage(check, inputs));
         return kExitFailed;
     }
     const QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/zorvane-cli-XXXXXX"));

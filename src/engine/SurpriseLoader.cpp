@@ -186,10 +186,12 @@ bool IsOpenPassword(const SurpriseRecord& record, const QString& typed) {
 
 QUrl GoToAddress(const SurpriseRecord& record) {
     const QString text = TrimBlanks(record.GoToUrl);
-    if (!record.HasGoToUrl || text.isEmpty() || !IsValidGoToUrl(text))
+    if (!record.HasGoToUrl || text.isEmpty() || !IsValidGoToUrl(text) || GoToUrlHasUserInfo(text))
         return {};
     const QUrl url(text, QUrl::TolerantMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty() || !url.userInfo().isEmpty())
         return {};
     return url;
 }

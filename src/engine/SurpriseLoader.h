@@ -130,6 +130,7 @@ private:
 bool IsOpenPassword(const SurpriseRecord& record, const QString& typed);
 
 // The address to go to after the surprise: only when HasGoToUrl is set and
-// the field passes the builder's own check (http:// and more) and names a
-// host. Empty otherwise: nothing else in that field is ever opened.
+// the field passes the builder's own checks (http:// or https:// and more,
+// no user before the host) and names a host. Empty otherwise: nothing else
+// in that field is ever opened, also from a file built before those checks.
 QUrl GoToAddress(const SurpriseRecord& record);

@@ -66,6 +66,34 @@ void ConvertForBuild(const QImage* decoded, const QString& source, const QString
         ConvertPictureToBmp(source, target, colour);
 }
 
+// 7 for "http://", 8 for "https://" (only a to z are raised: no other
+// letter may stand in for one of "https"), 0 for anything else.
+qsizetype GoToUrlPrefixLength(const QString& url) {
+    QString prefix = url.left(8);
+    for (QChar& c : prefix)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    if (prefix.startsWith(QLatin1String("HTTP://")))
+        return 7;
+    if (prefix == QLatin1String("HTTPS://"))
+        return 8;
+    return 0;
+}
+
+// The refused characters as the message shows them: each visible one as
+// itself, one that shows nothing (a blank, a joiner, an accent alone) by
+// its code, so that the author can find every one.
+QString NameCharacters(const QString& characters) {
+    QStringList names;
+    for (const char32_t c : characters.toUcs4()) {
+        if (QChar::isPrint(c) && !QChar::isSpace(c) && !QChar::isMark(c))
+            names.append(QString::fromUcs4(&c, 1));
+        else
+            names.append(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return names.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 QString EngineRelativePath(bool forWindows) {
@@ -76,7 +104,7 @@ QString BuildInputs::EnginePath() const {
     return EngineFile.isEmpty() ? EnginesFolder + EngineRelativePath(ForWindows) : EngineFile;
 }
 
-QString BuildCheckMessage(BuildCheck check) {
+QString BuildCheckMessage(BuildCheck check, const BuildInputs& inputs) {
     switch (check) {
     case BuildCheck::Passed:
         return {};
@@ -92,10 +120,19 @@ QString BuildCheckMessage(BuildCheck check) {
     case BuildCheck::SurpriseTooSmall:
         return QStringLiteral("The Surprise picture size cannot be smaller than 100 x 80 pixels.");
     case BuildCheck::UrlInvalid:
-        return QStringLiteral(
-                   "The Go To URL is not valid, it must begin with http:// prefix.\r\n\r\n"
-                   "Example:  ") +
+        return QStringLiteral("The Go To URL is not valid, it must begin with http:// or https:// "
+                              "prefix.\r\n\r\nExample:  ") +
                gSite::HomePage();
+    case BuildCheck::UrlHasUserInfo:
+        return QStringLiteral("The Go To URL is not valid, it must not put a name and @ before "
+                              "the site (as in http://name@site/): such a link opens another "
+                              "site than it shows.\r\n\r\nExample:  ") +
+               gSite::HomePage();
+    case BuildCheck::PasswordNotStorable:
+        return QStringLiteral("The Open Password cannot hold these characters: %1\r\n\r\n"
+                              "A surprise keeps only Western European letters, digits and signs "
+                              "in its password.")
+            .arg(NameCharacters(CharactersOutsideAnsi(inputs.Password)));
     }
     return {};
 }
@@ -121,6 +158,12 @@ BuildCheck RunBuildChecks(const BuildInputs& inputs, BuildPictures* pictures) {
         return BuildCheck::SurpriseTooSmall;
     if (!IsValidGoToUrl(inputs.GoToUrl))
         return BuildCheck::UrlInvalid;
+    if (GoToUrlHasUserInfo(inputs.GoToUrl))
+        return BuildCheck::UrlHasUserInfo;
+    // The record keeps the password in its code page: a character it lacks
+    // would be stored as "?", and any other such character would then open.
+    if (!CharactersOutsideAnsi(inputs.Password).isEmpty())
+        return BuildCheck::PasswordNotStorable;
     if (pictures) {
         pictures->Packet = std::move(packet);
         pictures->Surprise = std::move(surprise);
@@ -132,14 +175,23 @@ bool IsValidGoToUrl(const QString& text) {
     const QString url = TrimBlanks(text);
     if (url.isEmpty())
         return true;
-    if (url.size() <= 7)
+    const qsizetype prefix = GoToUrlPrefixLength(url);
+    return prefix > 0 && url.size() > prefix;
+}
+
+bool GoToUrlHasUserInfo(const QString& text) {
+    const QString url = TrimBlanks(text);
+    const qsizetype hostStart = url.indexOf(QLatin1String("://"));
+    if (hostStart < 0)
         return false;
-    // Only a to z are raised: no other letter may stand in for one of "http".
-    QString prefix = url.left(7);
-    for (QChar& c : prefix)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return prefix == QLatin1String("HTTP://");
+    for (qsizetype i = hostStart + 3; i < url.size(); ++i) {
+        const QChar c = url.at(i);
+        if (c == QLatin1Char('@'))
+            return true;
+        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#'))
+            return false;
+    }
+    return false;
 }
 
 bool MakeBuildFolder(const QString& tempRoot, QString& buildFolder) {

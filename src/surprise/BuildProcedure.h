@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// The build of a surprise, without any window: the seven checks, the build
+// The build of a surprise, without any window: the checks, the build
 // folder, the copies, the conversions, the archive, the container.
 
 struct BuildInputs {
@@ -43,10 +43,13 @@ enum class BuildCheck {
     PacketTooSmall,
     SurpriseTooSmall,
     UrlInvalid,
+    UrlHasUserInfo,
+    PasswordNotStorable,
 };
 
-// The message the builder shows for a failed check; empty for Passed.
-QString BuildCheckMessage(BuildCheck check);
+// The message the builder shows for a failed check; empty for Passed. The
+// password's message names the characters of inputs.Password it refuses.
+QString BuildCheckMessage(BuildCheck check, const BuildInputs& inputs);
 
 // Both pictures of a build as the checks saw them (see LoadWorkingPicture),
 // so that the build writes what was checked without decoding it again.
@@ -55,7 +58,7 @@ struct BuildPictures {
     QImage Surprise;
 };
 
-// The seven checks in order; the first that fails. The two pictures are
+// The checks in order; the first that fails. The two pictures are
 // decoded side by side, once each; when the checks pass and pictures is
 // given, it receives them for RunBuild. Picture errors (a file that cannot
 // be loaded) are thrown as PictureError, the packet's first, and only where
@@ -63,8 +66,15 @@ struct BuildPictures {
 BuildCheck RunBuildChecks(const BuildInputs& inputs, BuildPictures* pictures = nullptr);
 
 // True when text, trimmed of blanks and control characters, is empty, or
-// begins with "HTTP://" in any letter case and is longer than that.
+// begins with "HTTP://" or "HTTPS://" in any letter case and is longer than
+// that prefix.
 bool IsValidGoToUrl(const QString& text);
+
+// True when text, trimmed, names a user before its host: an "@" after "://"
+// and before the first "/", "?" or "#" (a backslash does not end the host
+// here: some readers take it for a slash, others do not). Such an address
+// shows one site and opens another, so nothing built or read goes there.
+bool GoToUrlHasUserInfo(const QString& text);
 
 // Sets buildFolder to TempRoot + yymmddhhnnsszzz + "/" and creates it. The
 // root must be, or is made, a folder of this user only (MakePrivateFolder). A

@@ -110,6 +110,14 @@ QByteArray ToAnsi(const QString& text) {
     return bytes;
 }
 
+QString CharactersOutsideAnsi(const QString& text) {
+    QList<char32_t> lost;
+    for (const char32_t c : text.toUcs4())
+        if (c != U'?' && AnsiByte(c) == '?' && !lost.contains(c))
+            lost.append(c);
+    return QString::fromUcs4(lost.constData(), lost.size());
+}
+
 QString FromAnsi(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());

@@ -49,6 +49,9 @@ QByteArray SurpriseSignature();
 // Windows-1252 text (? for characters outside it), one byte per character.
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& bytes);
+// The characters of text that Windows-1252 lacks, each once, in the order
+// they first appear; empty when the record keeps text as it is.
+QString CharactersOutsideAnsi(const QString& text);
 
 // The archive entry names of the three sound slots: "s1", "s2" or "s3" and
 // the sound's extension (from its last dot, in its own letter case), cut to

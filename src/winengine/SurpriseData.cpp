@@ -304,25 +304,28 @@ std::string GoToAddress(const Record& record) {
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= 0x20)
         --last;
     const std::string url = text.substr(first, last - first);
-    if (url.size() <= 7)
-        return {};
-    for (std::size_t i = 0; i < 7; ++i) {
-        char c = url[i];
+    std::string prefix = url.substr(0, 8);
+    for (char& c : prefix)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
-        if (c != "HTTP://"[i])
-            return {};
-    }
+    const std::size_t hostStart = prefix.compare(0, 7, "HTTP://") == 0 ? 7
+                                  : prefix == "HTTPS://"               ? 8
+                                                                       : 0;
+    if (hostStart == 0 || url.size() <= hostStart)
+        return {};
+    // A user before the host shows one site and opens another; a backslash
+    // does not end the host here, as some readers take it for a slash.
+    const std::size_t pathStart = url.find_first_of("/?#", hostStart);
+    if (url.find('@', hostStart) < pathStart)
+        return {};
     // The host runs to the first path, query or fragment mark, and must be
     // plain: what a browser would take for another host is not opened.
-    const std::size_t hostEnd = url.find_first_of("/?#\\", 7);
-    const std::string authority =
-        url.substr(7, hostEnd == std::string::npos ? std::string::npos : hostEnd - 7);
-    const std::size_t at = authority.rfind('@');
-    const std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
+    const std::size_t hostEnd = url.find_first_of("/?#\\", hostStart);
+    const std::string host = url.substr(
+        hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     if (host.empty() || host[0] == ':')
         return {};
-    for (const char c : authority) {
+    for (const char c : host) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u >= 0x7F || c == '"' || c == '<' || c == '>')
             return {};

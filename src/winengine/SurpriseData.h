@@ -109,9 +109,9 @@ std::u32string FromUtf16(const std::u16string& text);
 bool IsOpenPassword(const Record& record, const std::u32string& typed);
 
 // The address to open after the surprise, or empty: only when HasGoToUrl is
-// set and the stored text, trimmed, begins with http:// in any letter case
-// and names a plain host. Blanks and characters beyond ASCII after the host
-// come percent-encoded (UTF-8).
+// set and the stored text, trimmed, begins with http:// or https:// in any
+// letter case and names a plain host with no user before it. Blanks and
+// characters beyond ASCII after the host come percent-encoded (UTF-8).
 std::string GoToAddress(const Record& record);
 
 // The player's own file name for a sound entry: "soundN" and the entry's

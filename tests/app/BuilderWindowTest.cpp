@@ -3,6 +3,7 @@
 #include "app/gPictureLists.h"
 #include "core/gVars.h"
 #include "surprise/BuildProcedure.h"
+#include "surprise/SurpriseContainer.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -757,29 +758,42 @@ TEST(BuilderDrops, TheFiveTargetsAreRegisteredWhileTheWindowRuns) {
 // ---- Build
 
 TEST(BuilderBuild, ChecksReportInOrderAndChangeNothing) {
-    const QString url = QStringLiteral("The Go To URL is not valid, it must begin with http:// "
-                                       "prefix.\n\nExample:  ");
+    const QString url = QStringLiteral("The Go To URL is not valid, it must begin with http:// or "
+                                       "https:// prefix.\n\nExample:  ");
+    const QString user = QStringLiteral("The Go To URL is not valid, it must not put a name and @ "
+                                        "before the site (as in http://name@site/): such a link "
+                                        "opens another site than it shows.\n\nExample:  ");
+    const QString password =
+        QStringLiteral("The Open Password cannot hold these characters: П а р о л ь\n\n"
+                       "A surprise keeps only Western European letters, digits and signs in "
+                       "its password.");
     struct Case {
         const char* Name;
         bool Engine;
         QImage Packet;
         QImage Surprise;
         const char* Url;
-        QString Message; // the start of the message shown
+        const char* Password; // UTF-8
+        QString Message;      // the start of the message shown
     };
     const Case cases[] = {
-        {"engine first", false, Plain(120, 90), Picture(), "",
+        {"engine first", false, Plain(120, 90), Picture(), "", "",
          "Engine not found, reinstalling the program may solve this problem."},
-        {"empty packet", true, Plain(120, 90), Plain(120, 90), "",
+        {"empty packet", true, Plain(120, 90), Plain(120, 90), "", "",
          "The Packet picture is empty. Double-click it to modify."},
-        {"empty surprise", true, Picture(99, 80), Plain(120, 90), "",
+        {"empty surprise", true, Picture(99, 80), Plain(120, 90), "", "",
          "The Surprise picture is empty. Double-click it to modify."},
-        {"narrow packet", true, Picture(99, 80), Picture(100, 79), "",
+        {"narrow packet", true, Picture(99, 80), Picture(100, 79), "", "",
          "The Packet picture size cannot be smaller than 100 x 80 pixels."},
-        {"low surprise", true, Picture(100, 80), Picture(100, 79), "",
+        {"low surprise", true, Picture(100, 80), Picture(100, 79), "", "",
          "The Surprise picture size cannot be smaller than 100 x 80 pixels."},
-        {"https", true, Picture(100, 80), Picture(100, 80), "https://example.org", url},
-        {"bare prefix", true, Picture(), Picture(), "http://", url},
+        {"ftp", true, Picture(100, 80), Picture(100, 80), "ftp://example.org", "", url},
+        {"bare prefix", true, Picture(), Picture(), "http://", "", url},
+        {"bare https prefix", true, Picture(), Picture(), "https://", "", url},
+        {"user before the host, before the password", true, Picture(), Picture(),
+         "http://www.bank.example@evil.example/", "Пароль", user},
+        {"password outside the code page", true, Picture(), Picture(), "https://example.org/",
+         "Пароль", password},
     };
     for (const Case& c : cases) {
         Builder builder;
@@ -789,6 +803,7 @@ TEST(BuilderBuild, ChecksReportInOrderAndChangeNothing) {
             builder.AddEngine();
         TfrmMain& window = builder.Open();
         window.edtGoToURL->setText(QLatin1String(c.Url));
+        window.edtPassword->setText(QString::fromUtf8(c.Password));
         ASSERT_TRUE(window.ActBuild->isEnabled()) << c.Name;
         const QString seen = Answered([&] { window.ActBuild->trigger(); });
         EXPECT_TRUE(seen.startsWith(c.Message)) << c.Name << ": " << seen.toStdString();
@@ -796,11 +811,29 @@ TEST(BuilderBuild, ChecksReportInOrderAndChangeNothing) {
         EXPECT_FALSE(builderState().Building) << c.Name;
         EXPECT_TRUE(QDir(appFolders().TempRoot).isEmpty()) << c.Name << ": no build folder";
         EXPECT_TRUE(window.ActBuild->isEnabled()) << c.Name;
-        if (c.Message == url) {
-            EXPECT_EQ(window.focusWidget(), window.edtGoToURL) << c.Name;
-            EXPECT_EQ(window.edtGoToURL->selectedText(), QLatin1String(c.Url)) << c.Name;
+        // The field at fault gets the focus with its text selected.
+        QLineEdit* field = c.Message == password                   ? window.edtPassword
+                           : c.Message == url || c.Message == user ? window.edtGoToURL
+                                                                   : nullptr;
+        if (field) {
+            EXPECT_EQ(window.focusWidget(), field) << c.Name;
+            EXPECT_EQ(field->selectedText(), field->text()) << c.Name;
         }
     }
+}
+
+TEST(BuilderBuild, AnHttpsAddressIsBuiltAsTyped) {
+    Builder builder;
+    builder.AddEverything();
+    TfrmMain& window = builder.Open();
+    builder.Focus(window.edtGoToURL);
+    QTest::keyClicks(window.edtGoToURL, QStringLiteral(" https://example.org/for-you "));
+    QTest::keyClick(window.edtGoToURL, Qt::Key_F9);
+    ASSERT_TRUE(builderState().Built);
+    const SurpriseContents built =
+        ReadSurpriseContainer(appFolders().BuildFolder + builderState().OutputFileName);
+    EXPECT_TRUE(built.Record.HasGoToUrl);
+    EXPECT_EQ(built.Record.GoToUrl, QStringLiteral("https://example.org/for-you"));
 }
 
 TEST(BuilderBuild, TheCheckMessageIsAPlainBoxCaptionedZorvane) {

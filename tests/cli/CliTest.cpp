@@ -238,9 +238,20 @@ TEST_F(CliTest, FailedCheckPrintsTheBuildersMessage) {
          "Engine not found, reinstalling the program may solve this problem.\n"},
         {"small", "--surprise", Picture("small.png", 99, 80, 0),
          "The Surprise picture size cannot be smaller than 100 x 80 pixels.\n"},
-        {"url", "--url", "https://a",
-         "The Go To URL is not valid, it must begin with http:// prefix.\r\n\r\n"
+        {"url", "--url", "ftp://a",
+         "The Go To URL is not valid, it must begin with http:// or https:// prefix.\r\n\r\n"
          "Example:  http://zorvane.example.org/zorvane.php\n"},
+        {"bare https", "--url", "https://",
+         "The Go To URL is not valid, it must begin with http:// or https:// prefix.\r\n\r\n"
+         "Example:  http://zorvane.example.org/zorvane.php\n"},
+        {"user before the host", "--url", "https://www.bank.example@evil.example/",
+         "The Go To URL is not valid, it must not put a name and @ before the site (as in "
+         "http://name@site/): such a link opens another site than it shows.\r\n\r\n"
+         "Example:  http://zorvane.example.org/zorvane.php\n"},
+        {"password outside the code page", "--password", QStringLiteral("Пароль"),
+         QStringLiteral("The Open Password cannot hold these characters: П а р о л ь\r\n\r\n"
+                        "A surprise keeps only Western European letters, digits and signs in "
+                        "its password.\n")},
     };
     for (const Case& c : cases) {
         QStringList args = BuildArgs(P("o.exe"));
@@ -254,6 +265,19 @@ TEST_F(CliTest, FailedCheckPrintsTheBuildersMessage) {
         EXPECT_EQ(r.Err, c.Message) << c.What;
         EXPECT_FALSE(QFileInfo::exists(P("o.exe"))) << c.What;
     }
+}
+
+TEST_F(CliTest, AnHttpsAddressIsBuiltAsGiven) {
+    QStringList args = BuildArgs(P("secure.exe"));
+    args << "--url"
+         << " HTTPS://example.org/for-you?from=me ";
+    const Result built = Cli(args);
+    ASSERT_EQ(built.Code, 0) << built.Err.toStdString();
+    const Result inspected = Cli({"inspect", P("secure.exe")});
+    ASSERT_EQ(inspected.Code, 0) << inspected.Err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(inspected.Out.toUtf8()).object();
+    EXPECT_EQ(json["HasGoToUrl"], true);
+    EXPECT_EQ(json["GoToUrl"].toString(), "HTTPS://example.org/for-you?from=me");
 }
 
 TEST_F(CliTest, InspectRefusesWhatIsNotASurprise) {

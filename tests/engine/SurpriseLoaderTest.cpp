@@ -572,7 +572,7 @@ TEST(OpenPassword, TypedTextIsReadAsTheBuilderStoredIt) {
     }
 }
 
-TEST(GoToAddress, OnlyPlainHttpAddressesAreOpened) {
+TEST(GoToAddress, OnlyPlainHttpAndHttpsAddressesAreOpened) {
     struct Case {
         bool Has;
         const char* Url;
@@ -584,7 +584,15 @@ TEST(GoToAddress, OnlyPlainHttpAddressesAreOpened) {
         {true, "  http://example.com/x  ", "http://example.com/x"},
         {false, "http://example.com/", ""},
         {true, "", ""},
-        {true, "https://example.com/", ""},
+        {true, "https://example.com/", "https://example.com/"},
+        {true, " HTTPS://Example.com:8443/a?b ", "https://example.com:8443/a?b"},
+        {true, "https://", ""},
+        {true, "ftp://example.com/", ""},
+        // A file built before the builder refused a user: still never opened.
+        {true, "http://www.bank.example@evil.example/", ""},
+        {true, "https://user:secret@example.com/", ""},
+        {true, "http://www.bank.example\\@evil.example/", ""},
+        {true, "http://example.com/@someone", "http://example.com/@someone"},
         {true, "file:///etc/passwd", ""},
         {true, "javascript:alert(1)", ""},
         {true, "mailto:a@b.c", ""},

@@ -176,11 +176,11 @@ TEST_F(SurpriseWindowTest, ClickOrEscapeAfterTheRevealClosesAndGoesToTheAddress)
     }
 }
 
-TEST_F(SurpriseWindowTest, OnlyHttpAddressesAreEverOpened) {
+TEST_F(SurpriseWindowTest, OnlyHttpAndHttpsAddressesAreEverOpened) {
     const std::pair<const char*, bool> cases[] = {
-        {"http://example.com/", true}, {"https://example.com/", false},
+        {"http://example.com/", true}, {"https://example.com/", true},
         {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-        {"ftp://example.com/", false},
+        {"ftp://example.com/", false}, {"http://www.bank.example@evil.example/", false},
     };
     for (const auto& [url, opens] : cases) {
         SCOPED_TRACE(url);
@@ -190,7 +190,7 @@ TEST_F(SurpriseWindowTest, OnlyHttpAddressesAreEverOpened) {
         Show(wanted);
         Click();
         Click();
-        EXPECT_EQ(Opened.size(), opens ? 1 : 0);
+        EXPECT_EQ(Opened, opens ? QList<QUrl>{QUrl(QLatin1String(url))} : QList<QUrl>{});
     }
 }
 

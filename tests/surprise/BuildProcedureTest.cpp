@@ -114,10 +114,32 @@ TEST_F(BuildProcedureTest, ChecksComeInOrderWithTheirMessages) {
         {"a small picture beats the URL",
          [&](BuildInputs& in) {
              in.SurprisePicture = low;
-             in.GoToUrl = "https://a";
+             in.GoToUrl = "ftp://a";
          },
          BuildCheck::SurpriseTooSmall},
-        {"https", [&](BuildInputs& in) { in.GoToUrl = "https://a"; }, BuildCheck::UrlInvalid},
+        {"ftp", [&](BuildInputs& in) { in.GoToUrl = "ftp://a"; }, BuildCheck::UrlInvalid},
+        {"https passes", [&](BuildInputs& in) { in.GoToUrl = " HTTPS://a "; }, BuildCheck::Passed},
+        {"a wrong scheme beats a user",
+         [&](BuildInputs& in) { in.GoToUrl = "ftp://www.bank.example@evil.example/"; },
+         BuildCheck::UrlInvalid},
+        {"a user before the host",
+         [&](BuildInputs& in) { in.GoToUrl = "http://www.bank.example@evil.example/"; },
+         BuildCheck::UrlHasUserInfo},
+        {"a password outside the code page",
+         [&](BuildInputs& in) { in.Password = QStringLiteral("Пароль"); },
+         BuildCheck::PasswordNotStorable},
+        {"the URL beats the password",
+         [&](BuildInputs& in) {
+             in.Password = QStringLiteral("Пароль");
+             in.GoToUrl = "https://user:pw@a/";
+         },
+         BuildCheck::UrlHasUserInfo},
+        {"a small picture beats the password",
+         [&](BuildInputs& in) {
+             in.PacketPicture = small;
+             in.Password = QStringLiteral("Пароль");
+         },
+         BuildCheck::PacketTooSmall},
         {"100 x 80 passes",
          [&](BuildInputs& in) {
              in.PacketPicture = exact;
@@ -145,11 +167,37 @@ TEST_F(BuildProcedureTest, CheckMessagesAreTheBuildersTexts) {
          "The Packet picture size cannot be smaller than 100 x 80 pixels."},
         {BuildCheck::SurpriseTooSmall,
          "The Surprise picture size cannot be smaller than 100 x 80 pixels."},
-        {BuildCheck::UrlInvalid, "The Go To URL is not valid, it must begin with http:// "
-                                 "prefix.\r\n\r\nExample:  http://zorvane.example.org/zorvane.php"},
+        {BuildCheck::UrlInvalid,
+         "The Go To URL is not valid, it must begin with http:// or https:// "
+         "prefix.\r\n\r\nExample:  http://zorvane.example.org/zorvane.php"},
+        {BuildCheck::UrlHasUserInfo,
+         "The Go To URL is not valid, it must not put a name and @ before the site (as in "
+         "http://name@site/): such a link opens another site than it shows.\r\n\r\n"
+         "Example:  http://zorvane.example.org/zorvane.php"},
     };
     for (const auto& [check, text] : messages)
-        EXPECT_EQ(BuildCheckMessage(check), text) << int(check);
+        EXPECT_EQ(BuildCheckMessage(check, Inputs), text) << int(check);
+}
+
+TEST_F(BuildProcedureTest, ThePasswordMessageNamesEachRefusedCharacterOnce) {
+    const QString tail = "\r\n\r\nA surprise keeps only Western European letters, digits and "
+                         "signs in its password.";
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Пароль"), QStringLiteral("П а р о л ь")},
+        // Letters of the code page and a typed "?" are not named.
+        {QStringLiteral("Żółw? Żółw €5"), QStringLiteral("Ż ł")},
+        {QStringLiteral("a\U0001F600b\U0001F600"), QStringLiteral("\U0001F600")},
+        // What shows nothing is named by its code.
+        {QStringLiteral("zero\u200Bwidth e\u0301 em\u2003space"), "U+200B U+0301 U+2003"},
+    };
+    for (const auto& [password, named] : cases) {
+        Inputs.Password = password;
+        EXPECT_EQ(RunBuildChecks(Inputs), BuildCheck::PasswordNotStorable)
+            << password.toStdString();
+        EXPECT_EQ(BuildCheckMessage(BuildCheck::PasswordNotStorable, Inputs),
+                  "The Open Password cannot hold these characters: " + named + tail)
+            << password.toStdString();
+    }
 }
 
 TEST_F(BuildProcedureTest, UnreadablePictureIsThrownByTheChecks) {
@@ -286,16 +334,45 @@ TEST(IsValidGoToUrl, PrefixAfterTrimming) {
         {"  HTTP://a  ", true},
         {"hTtP://zorvane.example.org/", true},
         {"\thttp://a\r\n", true},
+        {"https://a", true},
+        {" hTtPs://zorvane.example.org/ ", true},
         {"http://", false},
         {"  http://  ", false},
-        {"https://a", false},
+        {"https://", false},
+        {"\tHTTPS://\r\n", false},
+        {"https:/a.b", false},
+        {"httpss://a", false},
+        {"https//a", false},
         {"http:/a.b", false},
         {"ftp://a", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
         {"www.example.org", false},
-        {QString::fromUtf8("\xEF\xBD\x88ttp://a"), false}, // a full-width h is not an h
+        {QString::fromUtf8("\xEF\xBD\x88ttp://a"), false},  // a full-width h is not an h
+        {QString::fromUtf8("http\xEF\xBD\x93://a"), false}, // nor a full-width s an s
     };
     for (const auto& [url, valid] : cases)
         EXPECT_EQ(IsValidGoToUrl(url), valid) << url.toStdString();
+}
+
+TEST(GoToUrlHasUserInfo, AnAtBeforeThePathNamesAUser) {
+    const std::vector<std::pair<QString, bool>> cases = {
+        {"", false},
+        {"http://example.org/", false},
+        {"https://example.org:8080/a?b#c", false},
+        {"http://www.bank.example@evil.example/", true},
+        {"  HTTPS://user:secret@example.org ", true},
+        {"http://@example.org", true},
+        {"http://a@", true},
+        // A backslash is a slash to some readers only: refused either way.
+        {"http://www.bank.example\\@evil.example/", true},
+        // After the host an @ is only part of the path, query or fragment.
+        {"http://example.org/@someone", false},
+        {"http://example.org?to=a@b.example", false},
+        {"http://example.org#a@b", false},
+    };
+    for (const auto& [url, hasUser] : cases)
+        EXPECT_EQ(GoToUrlHasUserInfo(url), hasUser) << url.toStdString();
 }
 
 TEST_F(BuildProcedureTest, BuildRoundTrip) {

@@ -59,12 +59,13 @@ int main(int argc, char* argv[]) {
     locked.PacketSound = QStringLiteral("s1.mid");
     locked.SurpriseSound = QStringLiteral("s1.mid");
     locked.SoundFiles = {{QStringLiteral("s1.mid"), Sample("Lullaby.mid")}};
-    locked.Url = QStringLiteral("http://example.org/");
+    locked.Url = QStringLiteral("https://example.org/");
     Write(folder, QStringLiteral("locked.html"), locked);
 
     // Addresses that are never offered.
     const QString refused[] = {QStringLiteral("javascript:alert(1)"),
-                               QStringLiteral("file:///etc/passwd"), QStringLiteral("http://")};
+                               QStringLiteral("file:///etc/passwd"), QStringLiteral("http://"),
+                               QStringLiteral("http://www.bank.example@evil.example/")};
     int n = 0;
     for (const QString& url : refused) {
         SurpriseSpec bad;

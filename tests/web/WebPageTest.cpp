@@ -149,7 +149,10 @@ TEST_F(WebPageTest, OnlyAnAddressTheEngineWouldOpenReachesThePage) {
         {" HTTP://Example.org/ ", "http://example.org/"},
         {"javascript:alert(1)", nullptr},
         {"file:///etc/passwd", nullptr},
-        {"https://example.org/", nullptr}, // the builder's own check wants http://
+        {"https://example.org/page#top", "https://example.org/page#top"},
+        {"https://", nullptr},
+        {"ftp://example.org/", nullptr},
+        {"http://www.bank.example@evil.example/", nullptr}, // shows one site, opens another
         {"http://", nullptr},
         {"", nullptr},
     };

@@ -176,7 +176,7 @@ await check('a wrong password is refused and may be tried again; the right one o
   assert.equal(await page.locator('#surprise-sound').getAttribute('src'),
     await page.locator('#packet-sound').getAttribute('src'));
   await page.locator('#surprise').click();
-  assert.equal(await page.locator('#go').getAttribute('href'), 'http://example.org/');
+  assert.equal(await page.locator('#go').getAttribute('href'), 'https://example.org/');
   await close(session);
 });
 

@@ -229,19 +229,31 @@ TEST(SurpriseDataRules, ThePasswordIsComparedAsTheBuilderStoresIt) {
     EXPECT_FALSE(surprise::IsOpenPassword(WithPassword(""), U""));
 }
 
-TEST(SurpriseDataRules, OnlyAnHttpAddressWithAHostIsOpened) {
+TEST(SurpriseDataRules, OnlyAnHttpOrHttpsAddressWithAHostIsOpened) {
     const std::pair<const char*, const char*> cases[] = {
         {"http://example.org", "http://example.org"},
         {"  HTTP://Example.org/a?b#c \t", "HTTP://Example.org/a?b#c"},
         {"http://example.org/a b/caf\xe9", "http://example.org/a%20b/caf%C3%A9"},
-        {"http://user@example.org/", "http://user@example.org/"},
         {"http://example.org:8080/", "http://example.org:8080/"},
+        {"https://example.org", "https://example.org"},
+        {" HTTPS://Example.org:8443/a b?c#d ", "HTTPS://Example.org:8443/a%20b?c#d"},
+        {"http://example.org/@someone", "http://example.org/@someone"},
         {"http://", ""},
+        {"https://", ""},
+        {"https:/example.org", ""},
         {"http:///etc/passwd", ""},
+        {"https:///etc/passwd", ""},
         {"http://@/", ""},
         {"http://:80/", ""},
         {"http://a b/", ""},
-        {"https://example.org", ""},
+        {"https://a<b/", ""},
+        // A user before the host, as a file built before the builder refused
+        // one may hold: never handed on.
+        {"http://user@example.org/", ""},
+        {"http://www.bank.example@evil.example/", ""},
+        {"https://user:secret@example.org/", ""},
+        {"http://www.bank.example\\@evil.example/", ""},
+        {"ftp://example.org", ""},
         {"file:///etc/passwd", ""},
         {"javascript:alert(1)", ""},
         {"mailto:a@example.org", ""},

@@ -268,7 +268,7 @@ SurpriseSpec Transparent() {
 
 TEST_F(WindowsEngineTest, ThePacketIsSeeThroughWhereItHasItsColourAndAClickRevealsTheSurprise) {
     SurpriseSpec wanted = Transparent();
-    // Only an http address is ever handed on; this one never.
+    // Only an http or https address is ever handed on; this one never.
     wanted.Url = QStringLiteral("file:///etc/passwd");
     auto engine = Start(Build(wanted));
 
@@ -300,6 +300,8 @@ TEST_F(WindowsEngineTest, ThePacketIsSeeThroughWhereItHasItsColourAndAClickRevea
 TEST_F(WindowsEngineTest, AWrongPasswordIsRefusedAndTheRightOneOpens) {
     SurpriseSpec wanted = Transparent();
     wanted.Password = QStringLiteral("open sesame");
+    // A user before the host, as an older file may carry: never handed on.
+    wanted.Url = QStringLiteral("http://www.bank.example@evil.example/");
     auto engine = Start(Build(wanted));
     const QRect packet = WaitForColour(kPacketFill);
     ASSERT_FALSE(packet.isEmpty());
@@ -329,9 +331,9 @@ TEST_F(WindowsEngineTest, AWrongPasswordIsRefusedAndTheRightOneOpens) {
     EXPECT_EQ(Finish(*engine), 0);
 }
 
-TEST_F(WindowsEngineTest, AnHttpAddressIsHandedOnAfterClosing) {
+TEST_F(WindowsEngineTest, AnHttpsAddressIsHandedOnAfterClosing) {
     SurpriseSpec wanted = Transparent();
-    wanted.Url = QStringLiteral("  http://example.org/greeting?from=zorvane ");
+    wanted.Url = QStringLiteral("  https://example.org/greeting?from=zorvane ");
     auto engine = Start(Build(wanted));
     const QRect packet = WaitForColour(kPacketFill);
     ASSERT_FALSE(packet.isEmpty());
@@ -342,9 +344,9 @@ TEST_F(WindowsEngineTest, AnHttpAddressIsHandedOnAfterClosing) {
     Click(surprise.center());
     EXPECT_EQ(Finish(*engine), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !OpenedAddresses().isEmpty(); }, kWait));
-    // The file: address of the first case was never handed on.
+    // The file: and user@host addresses of the cases before were never handed on.
     EXPECT_EQ(OpenedAddresses(),
-              QStringList{QStringLiteral("http://example.org/greeting?from=zorvane")});
+              QStringList{QStringLiteral("https://example.org/greeting?from=zorvane")});
 }
 
 TEST_F(WindowsEngineTest, ADamagedSurpriseOrABareEngineEndsWithCodeOne) {

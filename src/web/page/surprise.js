@@ -146,7 +146,9 @@
     } else if (header.sound && header.sound.same === 'effect' && effectSound) {
       surpriseSound.src = effectSound.getAttribute('src');
     }
-    address = typeof header.url === 'string' && /^http:\/\/./i.test(header.url) ? header.url : '';
+    var url = typeof header.url === 'string' ? header.url : '';
+    // The builder's rule again: http or https, a host, no user before it.
+    address = /^https?:\/\/[^\/?#@]+(?:[\/?#]|$)/i.test(url) ? url : '';
     packet.hidden = true;
     unlock.hidden = true;
     soundButton.hidden = true;
