@@ -51,7 +51,7 @@ void MarkOptionsVersion() {
 void UpgradeStoredOptions() {
     if (ReadSetting(kSettingsKey, kOptionsVersionValue).toInt() >= kOptionsVersion)
         return;
-    if (SettingNames(kSettingsKey).isEmpty()) {
+    if (SettingNames(kSettingsKey).isEmpty() && SettingNames(kFlagsKey).isEmpty()) {
         MarkOptionsVersion();
         return;
     }

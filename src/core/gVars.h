@@ -59,8 +59,8 @@ extern const QString kOptionsVersionValue;
 
 // Brings a store written by an earlier program to the way options are
 // stored now, once: there the mail option was off unless "T", so it becomes
-// "F" unless it was "T" (which is deleted). A store with no settings at all
-// is a new user's and keeps every default. Throws std::runtime_error when
+// "F" unless it was "T" (which is deleted). A store with no value under
+// either key is a new user's and keeps every default. Throws std::runtime_error when
 // the store cannot be written; then nothing has been changed or marked.
 void UpgradeStoredOptions();
 

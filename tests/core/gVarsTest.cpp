@@ -45,21 +45,25 @@ std::optional<QString> Stored(const QString& name) {
 TEST(gVars, AnOldStoreKeepsItsMailChoiceAndANewUserMailsTheWebPage) {
     struct Case {
         const char* what;
-        bool oldStore; // written by a program that stored the option "T" when on
+        // A value an earlier program left in the store; none for a new user.
+        QString oldKey;
+        QString oldName;
         std::optional<QString> before;
         std::optional<QString> after;
     };
     const Case cases[] = {
-        {"a new user", false, std::nullopt, std::nullopt},
-        {"on before", true, QString("T"), std::nullopt},
-        {"off before", true, std::nullopt, QString("F")},
-        {"any other text was off", true, QString("yes"), QString("F")},
-        {"an upgrade cut short after its first write", true, QString("F"), QString("F")},
+        {"a new user", {}, {}, std::nullopt, std::nullopt},
+        {"on before", kSettingsKey, "ProgramLocation", QString("T"), std::nullopt},
+        {"off before", kSettingsKey, "ProgramLocation", std::nullopt, QString("F")},
+        {"any other text was off", kSettingsKey, "ProgramLocation", QString("yes"), QString("F")},
+        {"an upgrade cut short after its first write", kSettingsKey, "ProgramLocation",
+         QString("F"), QString("F")},
+        {"only a message silenced", kFlagsKey, "MsgAllowFireWall", std::nullopt, QString("F")},
     };
     for (const Case& c : cases) {
         testsupport::TestHome home;
-        if (c.oldStore)
-            WriteSetting(kSettingsKey, "ProgramLocation", "/usr/lib/zorvane/zorvane");
+        if (!c.oldKey.isEmpty())
+            WriteSetting(c.oldKey, c.oldName, "T");
         if (c.before)
             WriteSetting(kSettingsKey, kMailWebPageValue, *c.before);
 
