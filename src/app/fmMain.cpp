@@ -520,13 +520,14 @@ void TfrmMain::edtGoToURLChange() {
 bool TfrmMain::IsPreviewedKey(QObject* watched) const {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
-    QWidget* focused = QApplication::focusWidget();
+    // The window's own focused control, not the application's: when a modal
+    // dialog closes, the window gets keys before the system makes it active
+    // again, and until then the application has no focused control at all.
     // A key the focused control leaves travels on to its parents; only the
     // first delivery counts.
-    QObject* first = focused ? static_cast<QObject*>(focused) : static_cast<QObject*>(window());
-    if (watched != first)
-        return false;
-    return !focused || focused->window() == this;
+    const QWidget* focused = focusWidget();
+    return watched ==
+           (focused ? static_cast<const QObject*>(focused) : static_cast<const QObject*>(this));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -534,7 +535,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat() && IsPreviewedKey(watched))
-            FormKeyUp(VirtualKey(key), QApplication::focusWidget());
+            FormKeyUp(VirtualKey(key), focusWidget());
         break;
     }
     case QEvent::KeyPress: {
@@ -542,7 +543,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (IsPreviewedKey(watched) &&
             (key->text() == QLatin1String("\r") || key->key() == Qt::Key_Return ||
              key->key() == Qt::Key_Enter))
-            FormKeyPress(QLatin1Char('\r'), QApplication::focusWidget());
+            FormKeyPress(QLatin1Char('\r'), focusWidget());
         break;
     }
     case QEvent::MouseButtonRelease:

@@ -1,6 +1,7 @@
 #include "app/ZorvaneApplication.h"
 #include "app/fmMain.h"
 #include "core/gRegistry.h"
+#include "core/gVars.h"
 #include "platform/SingleInstance.h"
 
 #include <exception>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     }
 
     try {
+        // Before anything is written: a store with no settings is a new user's.
+        UpgradeStoredOptions();
         WriteSetting(kSettingsKey, QStringLiteral("ProgramLocation"),
                      QCoreApplication::applicationFilePath());
     } catch (const std::exception& error) {

@@ -121,3 +121,8 @@ bool DeleteSetting(const QString& key, const QString& valueName) {
     store->sync();
     return store->status() == QSettings::NoError;
 }
+
+QStringList SettingNames(const QString& key) {
+    const auto store = OpenKey(key);
+    return store ? store->childKeys() : QStringList();
+}

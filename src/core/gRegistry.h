@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The settings store. Keys are registry-style paths; on this platform each
 // product's keys live in one INI file, a group per remaining key part.
@@ -22,6 +23,10 @@ void WriteSetting(const QString& key, const QString& valueName, const QString& t
 
 // True when a value was there and has been deleted.
 bool DeleteSetting(const QString& key, const QString& valueName);
+
+// The names of the values key holds; empty when the store is missing,
+// unreadable or damaged.
+QStringList SettingNames(const QString& key);
 
 // The INI file that holds key, or empty when key names no product.
 QString SettingsFilePath(const QString& key);

@@ -35,6 +35,37 @@ QString SurpriseForValue() {
 }
 
 const QString kMailWebPageValue = QStringLiteral("MailWebPage");
+const QString kOptionsVersionValue = QStringLiteral("OptionsVersion");
+
+namespace {
+
+// 2: the mail option defaults to on.
+constexpr int kOptionsVersion = 2;
+
+void MarkOptionsVersion() {
+    WriteSetting(kSettingsKey, kOptionsVersionValue, QString::number(kOptionsVersion));
+}
+
+} // namespace
+
+void UpgradeStoredOptions() {
+    if (ReadSetting(kSettingsKey, kOptionsVersionValue).toInt() >= kOptionsVersion)
+        return;
+    if (SettingNames(kSettingsKey).isEmpty() && SettingNames(kFlagsKey).isEmpty()) {
+        MarkOptionsVersion();
+        return;
+    }
+    // Each order leaves a store that an interrupted run upgrades right the
+    // next time: a lost mark repeats the conversion, which then finds "F";
+    // a lost deletion leaves "T", which reads as on.
+    if (ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T")) {
+        MarkOptionsVersion();
+        DeleteSetting(kSettingsKey, kMailWebPageValue);
+    } else {
+        WriteSetting(kSettingsKey, kMailWebPageValue, QStringLiteral("F"));
+        MarkOptionsVersion();
+    }
+}
 
 void ReadOptions(BuilderState& state) {
     state.ForWindows = ReadSetting(kSettingsKey, SurpriseForValue()) == QLatin1String("Windows");
@@ -44,5 +75,5 @@ void ReadOptions(BuilderState& state) {
     state.OutputFileName = (!name.isEmpty() && IsValidFileName(name))
                                ? name + QStringLiteral(".exe")
                                : QStringLiteral("Surprise.exe");
-    state.MailWebPage = ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T");
+    state.MailWebPage = ReadSetting(kSettingsKey, kMailWebPageValue) != QLatin1String("F");
 }

@@ -26,7 +26,7 @@ struct BuilderState {
     bool CompressedDelivery = true;
     bool ForWindows = false; // whom surprises are made for: a Windows PC or a Linux PC
 
-    bool MailWebPage = false; // the mail hand-over attaches the web page
+    bool MailWebPage = true; // the mail hand-over attaches the web page
     // -2 means no series loaded; writing -2 forces the next series change to reload.
     int LoadedPacketsSeries = -2;
     int LoadedSurprisesSeries = -2;
@@ -49,8 +49,20 @@ QString TempRootName();
 // PC; absent (the default) for a Linux PC.
 QString SurpriseForValue();
 
-// The settings value of the mail option: "T" is on; anything else, or none, off.
+// The settings value of the mail option, stored as options that default to
+// on are: "F" is off; anything else, or none, on.
 extern const QString kMailWebPageValue;
+
+// The settings value that says how the options are stored: absent in a
+// store written by a program that stored the mail option "T" when on.
+extern const QString kOptionsVersionValue;
+
+// Brings a store written by an earlier program to the way options are
+// stored now, once: there the mail option was off unless "T", so it becomes
+// "F" unless it was "T" (which is deleted). A store with no value under
+// either key is a new user's and keeps every default. Throws std::runtime_error when
+// the store cannot be written; then nothing has been changed or marked.
+void UpgradeStoredOptions();
 
 // CompressedDelivery from "g1", OutputFileName from "g2", ForWindows from
 // SurpriseForValue() and MailWebPage from kMailWebPageValue of the settings.

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The web-page surprise in delivery: Save As offers it beside the ZIP and
-// the executable, and the mail hand-over may attach it instead of the
-// program (the option "MailWebPage" of the settings store).
+// the executable, and the mail hand-over attaches it instead of the
+// program unless the author turned that off (the option "MailWebPage" of
+// the settings store).
 
 // The save dialog's second filter.
 QString WebPageFilter(); // "Web page (*.html)"

@@ -55,8 +55,9 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     chkNormalOrCompressed->hide();
     chkMailWebPage = new QCheckBox(QStringLiteral("E-mail surprises as a web page"), tbGeneral);
     chkMailWebPage->setToolTip(
-        QStringLiteral("A web page opens on any computer, tablet or phone, and mail services "
-                       "accept it where they refuse programs."));
+        QStringLiteral("Large mail services refuse programs as attachments, zipped or not, so "
+                       "most recipients would never get the surprise. A web page gets through "
+                       "and opens on any computer, tablet or phone."));
     chkMailWebPage->move(36, 120);
     chkMailWebPage->adjustSize();
 
@@ -85,7 +86,7 @@ void TfrmOptions::FormCreate() {
     setWindowTitle(QStringLiteral("Zorvane"));
     chkNormalOrCompressed->setChecked(ReadSetting(kSettingsKey, kCompressedValue) !=
                                       QLatin1String("F"));
-    chkMailWebPage->setChecked(ReadSetting(kSettingsKey, kMailWebPageValue) == QLatin1String("T"));
+    chkMailWebPage->setChecked(ReadSetting(kSettingsKey, kMailWebPageValue) != QLatin1String("F"));
     const QString name = TrimBlanks(ReadSetting(kSettingsKey, kFileNameValue));
     if (!name.isEmpty())
         edtSurpriseFileName->setText(name);
@@ -125,9 +126,9 @@ void TfrmOptions::btnOkClick() {
     else
         WriteSetting(kSettingsKey, kCompressedValue, QStringLiteral("F"));
     if (chkMailWebPage->isChecked())
-        WriteSetting(kSettingsKey, kMailWebPageValue, QStringLiteral("T"));
-    else
         DeleteSetting(kSettingsKey, kMailWebPageValue);
+    else
+        WriteSetting(kSettingsKey, kMailWebPageValue, QStringLiteral("F"));
     const QString name = TrimBlanks(edtSurpriseFileName->text());
     if (IsValidFileName(name)) {
         WriteSetting(kSettingsKey, kFileNameValue, name);

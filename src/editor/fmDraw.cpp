@@ -665,9 +665,7 @@ void TfrmDraw::ActPrintExecute() {
 void TfrmDraw::ActColorToTransparentDialogExecute() {
     if (!Doc.Selection())
         return;
-    quint32 colour = Doc.TransparentColor();
-    if (ChooseColour(this, colour))
-        Doc.KeyColour(colour);
+    ChooseColour(this, Doc.TransparentColor(), [this](quint32 colour) { Doc.KeyColour(colour); });
 }
 
 void TfrmDraw::ActColorToTransparentPickExecute() {

@@ -375,9 +375,7 @@ void TfrmDrawFont::SetFontToPanel(const QFont& font, const QString& name) {
 }
 
 void TfrmDrawFont::ColorShapeMouseUp(TColorShape* shape) {
-    quint32 colour = shape->Color();
-    if (ChooseColour(this, colour))
-        shape->SetColor(colour);
+    ChooseColour(this, shape->Color(), [shape](quint32 colour) { shape->SetColor(colour); });
 }
 
 void TfrmDrawFont::ActImportFontExecute() {

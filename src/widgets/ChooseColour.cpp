@@ -19,7 +19,7 @@ const QColor kEmptySlotColour(Qt::white);
 
 } // namespace
 
-bool ChooseColour(QWidget* parent, quint32& colour) {
+bool ChooseColour(QWidget* parent, quint32 colour, const std::function<void(quint32)>& take) {
     const QString path = appFolders().ProgramFolder + CustomColorsFileName();
     const QStringList lines = QFileInfo::exists(path) ? ReadCustomColorLines(path) : QStringList();
     const CustomColorSlots loaded = CustomColorsFromLines(lines);
@@ -36,7 +36,7 @@ bool ChooseColour(QWidget* parent, quint32& colour) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    colour = ToBgr(dialog.selectedColor());
+    take(ToBgr(dialog.selectedColor()));
 
     CustomColorSlots chosen;
     for (int slot = 0; slot < kCustomColorCount; ++slot) {

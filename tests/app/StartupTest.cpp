@@ -144,6 +144,31 @@ TEST(Startup, FirstStartRecordsItsLocationAndLeftoverSocketIsReplaced) {
     first.waitForFinished(5000);
 }
 
+TEST(Startup, TheFirstStartKeepsAnOldStoresMailChoiceAndANewUserMailsTheWebPage) {
+    struct Case {
+        const char* what;
+        bool oldStore;
+        QString mailWebPage; // empty: absent
+    };
+    const Case cases[] = {{"a new user", false, {}}, {"an old store, mail off", true, "F"}};
+    for (const Case& c : cases) {
+        TestHome home;
+        if (c.oldStore)
+            WriteSetting(kSettingsKey, "ProgramLocation", "/usr/lib/zorvane/zorvane");
+        QProcess first;
+        first.setProcessEnvironment(ChildEnvironment());
+        first.start(kProgram);
+        ASSERT_TRUE(first.waitForStarted());
+        ASSERT_EVENTUALLY((ReadSetting(kSettingsKey, "ProgramLocation")) ==
+                              (QFileInfo(kProgram).absoluteFilePath()),
+                          10000);
+        first.terminate();
+        first.waitForFinished(5000);
+        EXPECT_EQ(ReadSetting(kSettingsKey, kMailWebPageValue), c.mailWebPage) << c.what;
+        EXPECT_FALSE(ReadSetting(kSettingsKey, kOptionsVersionValue).isEmpty()) << c.what;
+    }
+}
+
 TEST(Startup, AStartThatLosesTheRaceToListenHandsOver) {
     TestHome home;
     SingleInstance first;

@@ -418,6 +418,8 @@ TEST_F(DeliveryFixture, MailCarriesTheDeliveryFileAsItsOnlyAttachment) {
     otherWindow.show();
     Window.show();
 
+    // The author chose to mail the program itself.
+    WriteSetting(kSettingsKey, "MailWebPage", "F");
     Build();
     {
         ModalWatch watch({"Yes"});
@@ -440,19 +442,12 @@ TEST_F(DeliveryFixture, MailCarriesTheDeliveryFileAsItsOnlyAttachment) {
     EXPECT_EQ(path.RecordedArguments().last(), appFolders().BuildFolder + "Surprise.exe");
 }
 
-TEST_F(DeliveryFixture, MailCarriesTheWebPageWhenTheOptionIsOn) {
+TEST_F(DeliveryFixture, MailCarriesTheWebPageUnlessTheAuthorTurnsItOff) {
     MailPath path;
     path.InstallRecorder();
     Window.show();
+    // A new user: nothing stored, so the web page goes.
     Build();
-    // The author ticks the option in the options dialog.
-    AnswerNextModal([](QWidget* modal) {
-        auto* options = qobject_cast<TfrmOptions*>(modal);
-        QTest::mouseClick(options->chkMailWebPage, Qt::LeftButton, {},
-                          QPoint(6, options->chkMailWebPage->height() / 2));
-        options->btnOk->click();
-    });
-    Window.mniOptionsClick();
     EXPECT_TRUE(builderState().MailWebPage);
     {
         ModalWatch watch({"Yes"});
@@ -463,18 +458,35 @@ TEST_F(DeliveryFixture, MailCarriesTheWebPageWhenTheOptionIsOn) {
               QStringList({"--attach", attachment}));
     EXPECT_TRUE(ReadFile(attachment).startsWith("<!DOCTYPE html>"));
 
-    // Off again: the program itself goes.
+    // The author unticks the option in the options dialog: the program itself goes.
     AnswerNextModal([](QWidget* modal) {
         auto* options = qobject_cast<TfrmOptions*>(modal);
         EXPECT_TRUE(options->chkMailWebPage->isChecked());
+        QTest::mouseClick(options->chkMailWebPage, Qt::LeftButton, {},
+                          QPoint(6, options->chkMailWebPage->height() / 2));
+        options->btnOk->click();
+    });
+    Window.mniOptionsClick();
+    EXPECT_FALSE(builderState().MailWebPage);
+    EXPECT_EQ(ReadSetting(kSettingsKey, "MailWebPage"), "F");
+    {
+        ModalWatch watch({"Yes"});
+        Window.ActSendToMailRecipientExecute();
+    }
+    EXPECT_EQ(path.RecordedArguments().last(), appFolders().BuildFolder + "Surprise.zip");
+
+    // On again.
+    AnswerNextModal([](QWidget* modal) {
+        auto* options = qobject_cast<TfrmOptions*>(modal);
+        EXPECT_FALSE(options->chkMailWebPage->isChecked());
         options->chkMailWebPage->click();
         options->btnOk->click();
     });
     Window.mniOptionsClick();
-    EXPECT_EQ(ReadSetting(kSettingsKey, "MailWebPage"), "");
+    EXPECT_TRUE(builderState().MailWebPage);
     ModalWatch again({"Yes"});
     Window.ActSendToMailRecipientExecute();
-    EXPECT_EQ(path.RecordedArguments().last(), appFolders().BuildFolder + "Surprise.zip");
+    EXPECT_EQ(path.RecordedArguments().last(), attachment);
 }
 
 TEST_F(DeliveryFixture, DeclinedMailSendsNothing) {
@@ -486,6 +498,7 @@ TEST_F(DeliveryFixture, DeclinedMailSendsNothing) {
     EXPECT_EQ(watch.Modals.size(), 1);
     EXPECT_FALSE(path.Ran());
     EXPECT_FALSE(QFileInfo::exists(appFolders().BuildFolder + "Surprise.zip"));
+    EXPECT_FALSE(QFileInfo::exists(appFolders().BuildFolder + "Surprise.html"));
 }
 
 TEST_F(DeliveryFixture, NoMailProgramShowsTheErrorBoxOnly) {

@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using drawtest::Editor;
 using drawtest::Filled;
@@ -554,6 +557,20 @@ TEST(DrawWindow, TheColourDialogKeysOnOkAndCancelTouchesNeitherColourNorFile) {
     editor.Window->ActColorToTransparentDialog->trigger();
     EXPECT_EQ(editor.Doc().TransparentColor(), 0x0000C8u);
     EXPECT_EQ(qAlpha(editor.Doc().Layers().front().Bitmap.pixel(150, 150)), 0);
+
+    // A file that cannot be written, even by the superuser: the colour is
+    // keyed all the same, and the error leaves the command for the
+    // application's error handler.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(Qt::black));
+        dialog->accept();
+    });
+    EXPECT_THROW(editor.Window->ActColorToTransparentDialog->trigger(), std::runtime_error);
+    EXPECT_EQ(editor.Doc().TransparentColor(), 0x000000u);
     appFolders() = AppFolders();
 }
 

@@ -325,6 +325,44 @@ TEST(PictureRemoval, SelectsThePictureBeforeTheRemovedOne) {
     }
 }
 
+// A key as the platform delivers it: to the window, which hands it to its
+// focused control.
+void PressAndRelease(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window->windowHandle(), key);
+}
+
+TEST(PictureRemoval, DeleteRightAfterAnImportAsksAndRemovesEveryTime) {
+    Builder b;
+    WritePicture(b.Packets() + "alpha/a.png");
+    WritePicture(b.Surprises() + "alpha/a.png");
+    TfrmMain& window = b.Start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString source = WritePicture(b.Home.Path() + "/camera/new.png");
+    for (QListWidget* list : {static_cast<QListWidget*>(window.lbPackets),
+                              static_cast<QListWidget*>(window.lbSurprises)}) {
+        // The window need not be active again after the last round's dialogs:
+        // its own focused control is what takes the keys.
+        list->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(window.focusWidget(), list);
+        const QStringList before = ItemStrings(list);
+        for (int round = 0; round < 10; ++round) {
+            AnswerOpenDialog(source);
+            PressAndRelease(&window, Qt::Key_Insert);
+            ASSERT_EQ(list->count(), before.size() + 1) << round;
+            const QString imported = list->currentItem()->text();
+            ASSERT_FALSE(before.contains(imported));
+
+            QString asked;
+            AnswerNextMessageBox("Yes", &asked);
+            PressAndRelease(&window, Qt::Key_Delete);
+            ASSERT_EQ(asked, "Are you sure you want to remove the selected item?") << round;
+            EXPECT_FALSE(QFileInfo::exists(imported)) << round;
+            ASSERT_EQ(ItemStrings(list), before) << round;
+        }
+    }
+}
+
 TEST(PictureRemoval, NoOrAFailedDeletionLeavesEverything) {
     Builder b;
     WritePicture(b.Surprises() + "alpha/a.png");

@@ -4,11 +4,15 @@
 #include "support/TestSupport.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using testsupport::ReadFile;
 using testsupport::TestHome;
@@ -32,6 +36,11 @@ void PressInDialog(QWidget* dialog, QDialogButtonBox::StandardButton which) {
         return;
     }
     buttons->button(which)->click();
+}
+
+// The colour as the caller takes it.
+std::function<void(quint32)> Into(quint32& colour) {
+    return [&colour](quint32 chosen) { colour = chosen; };
 }
 
 struct Folder {
@@ -84,7 +93,7 @@ TEST(ChooseColour, FirstOkWritesSixteenSlotsAndTheChosenColour) {
         dialog->setCurrentColor(QColor(0, 255, 0));
         PressInDialog(dialog, QDialogButtonBox::Ok);
     });
-    EXPECT_TRUE(ChooseColour(nullptr, colour));
+    EXPECT_TRUE(ChooseColour(nullptr, colour, Into(colour)));
     EXPECT_EQ(offered, QColor(255, 0, 0)) << "red is the lowest byte";
     EXPECT_EQ(colour, 0x0000ff00u);
     EXPECT_EQ(ReadFile(folder.File()), SixteenLines({{'C', "0000ff"}, {'E', "030201"}}));
@@ -97,14 +106,14 @@ TEST(ChooseColour, CancelWritesNothingAndKeepsTheColour) {
         QColorDialog::setCustomColor(0, Qt::blue);
         PressInDialog(modal, QDialogButtonBox::Cancel);
     });
-    EXPECT_FALSE(ChooseColour(nullptr, colour));
+    EXPECT_FALSE(ChooseColour(nullptr, colour, Into(colour)));
     EXPECT_EQ(colour, 0x00123456u);
     EXPECT_FALSE(QFileInfo::exists(folder.File()));
 
     WriteFile(folder.File(), "ColorA=00ff00\r\n");
     testsupport::AnswerNextModal(
         [](QWidget* modal) { PressInDialog(modal, QDialogButtonBox::Cancel); });
-    EXPECT_FALSE(ChooseColour(nullptr, colour));
+    EXPECT_FALSE(ChooseColour(nullptr, colour, Into(colour)));
     EXPECT_EQ(ReadFile(folder.File()), "ColorA=00ff00\r\n");
 }
 
@@ -120,11 +129,27 @@ TEST(ChooseColour, TheFileFillsTheDialogAndUnknownLinesAreCarried) {
     // A slot left by an earlier dialog of this run must not leak in.
     QColorDialog::setCustomColor(2, Qt::red);
     quint32 colour = 0;
-    EXPECT_TRUE(ChooseColour(nullptr, colour));
+    EXPECT_TRUE(ChooseColour(nullptr, colour, Into(colour)));
     EXPECT_EQ(slotB, QColor(0, 255, 0));
     EXPECT_EQ(slotC, QColor(Qt::white)) << "an empty slot";
     QByteArray expected = "Unknown=1\r\nColorB=00ff00\r\nColorA=ffffffff\r\n";
     for (char slot = 'C'; slot <= 'P'; ++slot)
         expected += "Color" + QByteArray(1, slot) + "=ffffffff\r\n";
     EXPECT_EQ(ReadFile(folder.File()), expected);
+}
+
+TEST(ChooseColour, AFileThatCannotBeWrittenStillGivesTheColourThenRaisesTheError) {
+    Folder folder;
+    // A folder in the file's place: no user, the superuser included, can write it.
+    ASSERT_TRUE(QDir().mkpath(folder.File()));
+    quint32 colour = 0x00123456;
+    testsupport::AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(0, 0, 255));
+        PressInDialog(dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_THROW(ChooseColour(nullptr, colour, Into(colour)), std::runtime_error);
+    EXPECT_EQ(colour, 0x00ff0000u);
+    EXPECT_TRUE(QFileInfo(folder.File()).isDir());
 }
