@@ -76,6 +76,13 @@ class Page:
         self.url = (PAGES / name).as_uri()
         self.outside = []
         self.errors = []
+        # Debian's Chromium starts on its new-tab page, and a page opened from
+        # there may sometimes play sound without a gesture. Start from a blank
+        # page, and leave what the new-tab page loaded and said behind.
+        self.driver.get("about:blank")
+        self.driver.get_log("performance")
+        self.driver.get_log("browser")
+        self.opened = False
         self.driver.get(self.url)
 
     def __enter__(self):
@@ -93,7 +100,9 @@ class Page:
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
                 url = message["params"]["request"]["url"]
-                if url != self.url and not url.startswith(("data:", "blob:")):
+                if url == self.url:
+                    self.opened = True
+                elif self.opened and not url.startswith(("data:", "blob:")):
                     self.outside.append(url)
         self.errors += [e["message"] for e in self.driver.get_log("browser")
                         if e["level"] == "SEVERE"]
@@ -165,9 +174,6 @@ class Page:
 
     def press(self, key):
         ActionChains(self.driver).send_keys(key).perform()
-
-    def press_shift(self):
-        ActionChains(self.driver).key_down(Keys.SHIFT).key_up(Keys.SHIFT).perform()
 
     def fill(self, css, text):
         field = self.find(css)
@@ -350,7 +356,9 @@ def _():
     with Page("open.html", autoplay=STRICT) as page:
         page.wait_visible("#sound")
         assert page.js("return document.getElementById('packet-sound').paused")
-        page.press_shift()
+        # A key that opens nothing; a modifier key alone does not let a page
+        # play sound.
+        page.press("x")
         page.wait_js(playing)
         page.wait_hidden("#sound")
         # Still the packet: only Enter, Space, a click or a tap opens it.
