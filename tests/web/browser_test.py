@@ -68,6 +68,13 @@ class Page:
         except BaseException:
             self.profile.cleanup()
             raise
+        try:
+            self.open(name, viewport, touch)
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def open(self, name, viewport, touch):
         width, height = viewport
         self.cdp("Emulation.setDeviceMetricsOverride",
                  width=width, height=height, deviceScaleFactor=1, mobile=touch)
