@@ -10,6 +10,8 @@ import json
 import os
 import pathlib
 import re
+import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -20,6 +22,7 @@ from selenium.common.exceptions import (ElementClickInterceptedException,
                                         ElementNotInteractableException)
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common import utils
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -46,6 +49,21 @@ return r.width > 0 && r.height > 0 && e.checkVisibility({visibilityProperty: tru
 """
 
 
+class Chromedriver(Service):
+    """chromedriver, and through it Chromium, reached by address: a minimal
+    system may have no /etc/hosts, and then "localhost" does not resolve."""
+
+    def __init__(self):
+        super().__init__("/usr/bin/chromedriver")
+
+    @property
+    def service_url(self):
+        return f"http://127.0.0.1:{self.port}"
+
+    def is_connectable(self):
+        return utils.is_connectable(self.port, "127.0.0.1")
+
+
 def normal(text):
     return " ".join((text or "").split())
 
@@ -57,22 +75,33 @@ class Page:
 
     def __init__(self, name, viewport=DESKTOP, touch=False, autoplay=ALLOWED):
         self.profile = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in FLAGS + [f"--user-data-dir={self.profile.name}",
-                             f"--autoplay-policy={autoplay}"]:
-            options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        self.browser = None
+        self.driver = None
         try:
-            self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        except BaseException:
-            self.profile.cleanup()
-            raise
-        try:
+            self.browser = subprocess.Popen(
+                ["/usr/bin/chromium", *FLAGS, f"--user-data-dir={self.profile.name}",
+                 f"--autoplay-policy={autoplay}", "--remote-debugging-port=0", "about:blank"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+            options = webdriver.ChromeOptions()
+            options.debugger_address = f"127.0.0.1:{self.debugging_port()}"
+            options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+            self.driver = webdriver.Chrome(service=Chromedriver(), options=options)
             self.open(name, viewport, touch)
         except BaseException:
             self.__exit__()
             raise
+
+    def debugging_port(self):
+        # Chromium writes the port it chose, once it listens.
+        written = pathlib.Path(self.profile.name, "DevToolsActivePort")
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            if written.exists() and written.read_text().strip():
+                return int(written.read_text().split()[0])
+            if self.browser.poll() is not None:
+                raise RuntimeError(f"Chromium ended with {self.browser.returncode}")
+            time.sleep(0.05)
+        raise TimeoutError("Chromium did not open its debugging port")
 
     def open(self, name, viewport, touch):
         width, height = viewport
@@ -83,10 +112,9 @@ class Page:
         self.url = (PAGES / name).as_uri()
         self.outside = []
         self.errors = []
-        # Debian's Chromium starts on its new-tab page, and a page opened from
-        # there may sometimes play sound without a gesture. Start from a blank
-        # page, and leave what the new-tab page loaded and said behind.
-        self.driver.get("about:blank")
+        # Started on a blank page: a page opened from Debian's new-tab page
+        # may sometimes play sound without a gesture. What the browser did
+        # before is not the page's.
         self.driver.get_log("performance")
         self.driver.get_log("browser")
         self.opened = False
@@ -96,7 +124,15 @@ class Page:
         return self
 
     def __exit__(self, *_):
-        self.driver.quit()
+        if self.driver:
+            self.driver.quit()
+        if self.browser:
+            # The browser and every process it started.
+            try:
+                os.killpg(self.browser.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            self.browser.wait()
         self.profile.cleanup()
 
     def cdp(self, command, **params):
