@@ -53,6 +53,8 @@ class Chromedriver(Service):
     """chromedriver, and through it Chromium, reached by address: a minimal
     system may have no /etc/hosts, and then "localhost" does not resolve."""
 
+    process = None  # until started
+
     def __init__(self):
         super().__init__("/usr/bin/chromedriver")
 
@@ -76,6 +78,7 @@ class Page:
     def __init__(self, name, viewport=DESKTOP, touch=False, autoplay=ALLOWED):
         self.profile = tempfile.TemporaryDirectory()
         self.browser = None
+        self.service = None
         self.driver = None
         try:
             self.browser = subprocess.Popen(
@@ -85,7 +88,8 @@ class Page:
             options = webdriver.ChromeOptions()
             options.debugger_address = f"127.0.0.1:{self.debugging_port()}"
             options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-            self.driver = webdriver.Chrome(service=Chromedriver(), options=options)
+            self.service = Chromedriver()
+            self.driver = webdriver.Chrome(service=self.service, options=options)
             self.open(name, viewport, touch)
         except BaseException:
             self.__exit__()
@@ -126,6 +130,8 @@ class Page:
     def __exit__(self, *_):
         if self.driver:
             self.driver.quit()
+        elif self.service:
+            self.service.stop()
         if self.browser:
             # The browser and every process it started.
             try:
