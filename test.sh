@@ -21,8 +21,11 @@ zorvane_ctest() {
     (cd "$1" && ctest --output-on-failure --rerun-failed)
 }
 
+# Both builds' tests run even when the first fails, so that one run shows
+# every failure; the run fails at the end.
+failed=()
 zorvane_build "$ZORVANE_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANE_WERROR=ON
-zorvane_ctest "$ZORVANE_ROOT/build"
+zorvane_ctest "$ZORVANE_ROOT/build" || failed+=("the ordinary build")
 
 if [[ "${ZORVANE_SKIP_SANITIZERS:-0}" != 1 ]]; then
     zorvane_build "$ZORVANE_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZORVANE_WERROR=ON \
@@ -31,6 +34,14 @@ if [[ "${ZORVANE_SKIP_SANITIZERS:-0}" != 1 ]]; then
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$ZORVANE_ROOT/tests/support/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    zorvane_ctest "$ZORVANE_ROOT/build-asan"
+    # The leak suppressions match function names, which only the symbolizer
+    # gives; Debian's llvm-14 does not put it on the PATH.
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+    export UBSAN_SYMBOLIZER_PATH="$ASAN_SYMBOLIZER_PATH"
+    zorvane_ctest "$ZORVANE_ROOT/build-asan" || failed+=("the sanitizer build")
+fi
+if ((${#failed[@]})); then
+    echo "Tests failed in ${failed[*]}."
+    exit 1
 fi
 echo "All tests passed."

@@ -12,11 +12,6 @@ zorvane_missing_packages() {
             missing+=("$pkg")
         fi
     done <"$ZORVANE_ROOT/scripts/packages.txt"
-    # The browser test's driver comes from the npm registry. Some machines
-    # have npm inside their nodejs package; Debian's own nodejs needs npm.
-    if ! command -v npm >/dev/null 2>&1; then
-        missing+=(npm)
-    fi
     echo "${missing[@]}"
 }
 

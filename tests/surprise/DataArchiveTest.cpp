@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,11 +129,9 @@ TEST_F(DataArchiveTest, EntriesDeflatedSideBySideJoinInTheirOrder) {
         EXPECT_EQ(Content(listing, names[i]), contents[i].second);
     }
 
-    // Info-ZIP tests every entry's CRC through the directory's offsets.
-    QProcess unzip;
-    unzip.start("unzip", {"-tq", "-P", "Kq4!)=", Path("data.zip")});
-    ASSERT_TRUE(unzip.waitForFinished(60000));
-    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    // zipfile found every entry through the directory's offsets and checked
+    // its CRC; those offsets must also need no shifting to be right.
+    EXPECT_EQ(listing["stray_bytes"].toInt(), 0);
 
     // The surprise's own check: nothing before the first entry or after the
     // directory, each local header where the directory says.

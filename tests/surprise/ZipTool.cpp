@@ -13,7 +13,8 @@ namespace {
 QByteArray Run(const QStringList& args) {
     QProcess python;
     python.start("python3",
-                 QStringList{QStringLiteral(ZORVANE_SOURCE_DIR "/tests/surprise/ziptool.py")} + args);
+                 QStringList{QStringLiteral(ZORVANE_SOURCE_DIR "/tests/surprise/ziptool.py")} +
+                     args);
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         throw std::runtime_error("ziptool.py failed: " +
                                  python.readAllStandardError().toStdString());

@@ -1,11 +1,13 @@
 """Independent reading and making of ZIP files for the archive tests.
 
 list ARCHIVE [PASSWORD]   one JSON object: entries with name, size, crc,
-                          flags, method, date_time and content (hex); or "error"
+                          flags, method, date_time and content (hex), and
+                          stray_bytes; or "error"
 make ARCHIVE NAME=HEX...  a plain ZIP with the given entries
 crc FILE...               a JSON list of the files' CRC-32 values
 """
 import json
+import struct
 import sys
 import zipfile
 import zlib
@@ -26,9 +28,19 @@ def list_archive(path, password):
                     "date_time": list(info.date_time),
                     "content": data.hex(),
                 })
-        return {"entries": entries}
+        return {"entries": entries, "stray_bytes": stray_bytes(path)}
     except Exception as error:  # the test only needs to know that it failed
         return {"error": type(error).__name__ + ": " + str(error)}
+
+
+def stray_bytes(path):
+    """Bytes that the end record's directory offset does not account for.
+    zipfile reads past them silently; a strict reader reports them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    end = data.rfind(b"PK\x05\x06")
+    directory_size, directory_offset = struct.unpack_from("<II", data, end + 12)
+    return end - directory_size - directory_offset
 
 
 def main(argv):
