@@ -373,7 +373,7 @@ def _():
         assert page.find("#surprise-sound").get_dom_attribute("src") == \
             page.find("#packet-sound").get_dom_attribute("src")
         page.click("#surprise")
-        assert page.find("#go").get_dom_attribute("href") == "http://example.org/"
+        assert page.find("#go").get_dom_attribute("href") == "https://example.org/"
         page.finish()
 
 
