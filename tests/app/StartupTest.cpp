@@ -29,6 +29,17 @@ QProcessEnvironment ChildEnvironment() {
     return env;
 }
 
+// Starts the program as the first instance and waits until it has recorded
+// its location, the sign that its start-up ran.
+void StartFirstInstance(QProcess& first) {
+    first.setProcessEnvironment(ChildEnvironment());
+    first.start(kProgram);
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_EVENTUALLY((ReadSetting(kSettingsKey, "ProgramLocation")) ==
+                          (QFileInfo(kProgram).absoluteFilePath()),
+                      10000);
+}
+
 } // namespace
 
 TEST(Startup, FormCreateMakesThePrivateTempRootAndFormCloseRemovesIt) {
@@ -125,12 +136,7 @@ TEST(Startup, FirstStartRecordsItsLocationAndLeftoverSocketIsReplaced) {
     // A socket file left by a crashed instance: nobody answers it.
     WriteFile(SingleInstance::ServerName(), "");
     QProcess first;
-    first.setProcessEnvironment(ChildEnvironment());
-    first.start(kProgram);
-    ASSERT_TRUE(first.waitForStarted());
-    ASSERT_EVENTUALLY((ReadSetting(kSettingsKey, "ProgramLocation")) ==
-                          (QFileInfo(kProgram).absoluteFilePath()),
-                      10000);
+    ASSERT_NO_FATAL_FAILURE(StartFirstInstance(first));
     QProcess second;
     second.setProcessEnvironment(ChildEnvironment());
     ASSERT_EVENTUALLY(
@@ -156,12 +162,7 @@ TEST(Startup, TheFirstStartKeepsAnOldStoresMailChoiceAndANewUserMailsTheWebPage)
         if (c.oldStore)
             WriteSetting(kSettingsKey, "ProgramLocation", "/usr/lib/zorvane/zorvane");
         QProcess first;
-        first.setProcessEnvironment(ChildEnvironment());
-        first.start(kProgram);
-        ASSERT_TRUE(first.waitForStarted());
-        ASSERT_EVENTUALLY((ReadSetting(kSettingsKey, "ProgramLocation")) ==
-                              (QFileInfo(kProgram).absoluteFilePath()),
-                          10000);
+        ASSERT_NO_FATAL_FAILURE(StartFirstInstance(first));
         first.terminate();
         first.waitForFinished(5000);
         EXPECT_EQ(ReadSetting(kSettingsKey, kMailWebPageValue), c.mailWebPage) << c.what;
