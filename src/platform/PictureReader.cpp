@@ -98,11 +98,17 @@ QImage ReadWithQt(const QByteArray& data, const QString& ext, const QSize& decod
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, QtFormatFor(ext));
     reader.setDecideFormatFromContent(false);
+    // A phone stores a portrait photograph sideways with an orientation that
+    // every viewer applies; the picture is what the user saw there.
+    reader.setAutoTransform(true);
     // Only JPEG decodes at a reduced size for less; the others would decode
-    // in full and scale, which the callers do better themselves.
+    // in full and scale, which the callers do better themselves. The decoder
+    // scales the picture as stored, before it is turned.
     const bool jpeg = ext == QLatin1String("jpg") || ext == QLatin1String("jpeg");
     if (jpeg && decodeSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(decodeSize);
+        reader.setScaledSize(reader.transformation() & QImageIOHandler::TransformationRotate90
+                                 ? decodeSize.transposed()
+                                 : decodeSize);
     QImage image;
     if (ext == QLatin1String("ico")) {
         // An icon file holds the same picture at several sizes: the largest

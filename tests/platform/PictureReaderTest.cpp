@@ -11,6 +11,7 @@
 
 #include <ostream>
 
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -254,6 +255,77 @@ TEST(PictureReader, DecodeSizeScalesJpegOnly) {
     EXPECT_EQ(
         LoadPictureData(WrittenByQt("png", big), QStringLiteral("png"), QSize(16, 12)).Image.size(),
         QSize(64, 48));
+}
+
+// A JPEG with an EXIF block that holds only the orientation tag, put right
+// after the start marker as cameras do.
+QByteArray WithOrientation(const QByteArray& jpeg, quint16 orientation) {
+    QByteArray tiff("II*\0\x08\0\0\0", 8);             // little-endian, first directory at 8
+    tiff += QByteArray("\x01\0", 2);                   // one entry
+    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8); // 0x0112, SHORT, count 1
+    tiff += char(orientation & 0xFF);
+    tiff += char(orientation >> 8);
+    tiff += QByteArray(2, '\0'); // value padding
+    tiff += QByteArray(4, '\0'); // no next directory
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xFF);
+    return jpeg.left(2) + app1 + payload + jpeg.mid(2);
+}
+
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) < 48 && std::abs(qGreen(a) - qGreen(b)) < 48 &&
+           std::abs(qBlue(a) - qBlue(b)) < 48;
+}
+
+// A phone stores a portrait photograph sideways and says how to turn it; every
+// viewer turns it, so must we. The stored picture is 32 x 16 in four blocks of
+// 16 x 8 (red, green above; blue, white below); each orientation maps a shown
+// pixel back to the stored one.
+TEST(PictureReader, PhotographsAreTurnedAsTheirOrientationSays) {
+    constexpr int W = 32, H = 16;
+    QImage stored(W, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            stored.setPixel(x, y,
+                            y < H / 2 ? (x < W / 2 ? Red : Green) : (x < W / 2 ? Blue : White));
+    const QByteArray jpeg = WrittenByQt("jpeg", stored);
+    struct Case {
+        quint16 Orientation;
+        std::function<QPoint(int, int)> StoredPixelOf; // of the shown pixel (X, Y)
+    };
+    const Case cases[] = {
+        {1, [](int X, int Y) { return QPoint(X, Y); }},
+        {2, [](int X, int Y) { return QPoint(W - 1 - X, Y); }},
+        {3, [](int X, int Y) { return QPoint(W - 1 - X, H - 1 - Y); }},
+        {4, [](int X, int Y) { return QPoint(X, H - 1 - Y); }},
+        {5, [](int X, int Y) { return QPoint(Y, X); }},
+        {6, [](int X, int Y) { return QPoint(Y, H - 1 - X); }},
+        {7, [](int X, int Y) { return QPoint(W - 1 - Y, H - 1 - X); }},
+        {8, [](int X, int Y) { return QPoint(W - 1 - Y, X); }},
+    };
+    for (const Case& c : cases) {
+        const bool sideways = c.Orientation >= 5;
+        const QSize shown = sideways ? QSize(H, W) : QSize(W, H);
+        const QImage image =
+            LoadPictureData(WithOrientation(jpeg, c.Orientation), QStringLiteral("jpg")).Image;
+        ASSERT_EQ(image.size(), shown) << "orientation " << c.Orientation;
+        // The middle of each block, where JPEG keeps the colour.
+        for (const QPoint& at : {QPoint(8, 4), QPoint(24, 4), QPoint(8, 12), QPoint(24, 12)}) {
+            const QPoint X = sideways ? QPoint(at.y(), at.x()) : at;
+            const QPoint from = c.StoredPixelOf(X.x(), X.y());
+            EXPECT_TRUE(Near(image.pixel(X), stored.pixel(from)))
+                << "orientation " << c.Orientation << " at " << X.x() << "," << X.y();
+        }
+        // A size asked for is the size shown, also for a sideways photograph.
+        const QSize half = shown / 2;
+        EXPECT_EQ(LoadPictureData(WithOrientation(jpeg, c.Orientation), QStringLiteral("jpg"), half)
+                      .Image.size(),
+                  half)
+            << "orientation " << c.Orientation;
+    }
 }
 
 TEST(PictureReader, TargaReadsWithAndWithoutTheVersionTwoFooter) {
