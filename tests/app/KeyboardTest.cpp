@@ -1,6 +1,7 @@
 #include "app/fmMain.h"
 #include "editor/fmDraw.h"
 #include "editor/fmDrawFont.h"
+#include "platform/SoundPlayer.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
 #include "widgets/gWidgets.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,10 +133,12 @@ TEST(Keyboard, ASoundRowShowsWhenItHasTheFocus) {
     for (QListWidget* row : {window.lbPacketSound, window.lbOpenEffect, window.lbSurpriseSound}) {
         window.edtPassword->setFocus(Qt::TabFocusReason);
         ASSERT_EVENTUALLY(window.edtPassword->hasFocus(), 5000);
-        const QImage unfocused = row->grab().toImage();
+        // The row as seen, its panel on top included.
+        const auto seen = [&] { return window.centralWidget()->grab(row->geometry()).toImage(); };
+        const QImage unfocused = seen();
         row->setFocus(Qt::TabFocusReason);
         ASSERT_EVENTUALLY(row->hasFocus(), 5000);
-        EXPECT_NE(row->grab().toImage(), unfocused) << row->objectName().toStdString();
+        EXPECT_TRUE(seen() != unfocused) << row->geometry().y();
     }
 }
 
