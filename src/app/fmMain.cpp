@@ -118,46 +118,46 @@ int TfrmMain::Tag(const QAction* action) {
 void TfrmMain::CreateActions() {
     auto make = [this](const QString& hint, bool enabled, void (TfrmMain::*handler)()) {
         auto* action = new QAction(hint, this);
-        action->setToolTip(hint);
+        action->setToolTip(WithoutAccessKey(hint));
         action->setEnabled(enabled);
         // Menus show captions only; the images belong to the buttons.
         action->setIconVisibleInMenu(false);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    ActBuild = make(QStringLiteral("Build Surprise"), false, &TfrmMain::ActBuildExecute);
-    ActImportPacketPicture = make(QStringLiteral("Import Packet Picture"), true,
+    ActBuild = make(QStringLiteral("&Build Surprise"), false, &TfrmMain::ActBuildExecute);
+    ActImportPacketPicture = make(QStringLiteral("&Import Packet Picture"), true,
                                   &TfrmMain::ActImportPacketPictureExecute);
-    ActRemovePacketPicture = make(QStringLiteral("Remove Packet Picture"), false,
+    ActRemovePacketPicture = make(QStringLiteral("&Remove Packet Picture"), false,
                                   &TfrmMain::ActRemovePacketPictureExecute);
-    ActImportSurprisePicture = make(QStringLiteral("Import Surprise Picture"), true,
+    ActImportSurprisePicture = make(QStringLiteral("&Import Surprise Picture"), true,
                                     &TfrmMain::ActImportSurprisePictureExecute);
-    ActRemoveSurprisePicture = make(QStringLiteral("Remove Surprise Picture"), false,
+    ActRemoveSurprisePicture = make(QStringLiteral("&Remove Surprise Picture"), false,
                                     &TfrmMain::ActRemoveSurprisePictureExecute);
-    ActModifyPacketPicture = make(QStringLiteral("Modify Packet Picture"), false,
+    ActModifyPacketPicture = make(QStringLiteral("&Modify Packet Picture"), false,
                                   &TfrmMain::ActModifyPacketPictureExecute);
-    ActModifySurprisePicture = make(QStringLiteral("Modify Surprise Picture"), false,
+    ActModifySurprisePicture = make(QStringLiteral("&Modify Surprise Picture"), false,
                                     &TfrmMain::ActModifySurprisePictureExecute);
-    ActPreview = make(QStringLiteral("Preview"), false, &TfrmMain::ActPreviewExecute);
-    ActSendToMailRecipient = make(QStringLiteral("Send to E-Mail Recipient"), false,
+    ActPreview = make(QStringLiteral("&Preview"), false, &TfrmMain::ActPreviewExecute);
+    ActSendToMailRecipient = make(QStringLiteral("Send to &E-Mail Recipient"), false,
                                   &TfrmMain::ActSendToMailRecipientExecute);
-    ActSendToMyDocuments =
-        make(QStringLiteral("Send to My Documents"), false, &TfrmMain::ActSendToMyDocumentsExecute);
+    ActSendToMyDocuments = make(QStringLiteral("Send to &My Documents"), false,
+                                &TfrmMain::ActSendToMyDocumentsExecute);
     ActSendToDesktop =
-        make(QStringLiteral("Send to Desktop"), false, &TfrmMain::ActSendToDesktopExecute);
-    ActSaveAs = make(QStringLiteral("Save As..."), false, &TfrmMain::ActSaveAsExecute);
+        make(QStringLiteral("Send to &Desktop"), false, &TfrmMain::ActSendToDesktopExecute);
+    ActSaveAs = make(QStringLiteral("&Save As..."), false, &TfrmMain::ActSaveAsExecute);
     ActBrowsePacketSound =
-        make(QStringLiteral("Browse Packet Sound"), true, &TfrmMain::ActBrowsePacketSoundExecute);
+        make(QStringLiteral("Browse &Packet Sound"), true, &TfrmMain::ActBrowsePacketSoundExecute);
     ActBrowseOpenEffect =
-        make(QStringLiteral("Browse Open Effect"), true, &TfrmMain::ActBrowseOpenEffectExecute);
-    ActBrowseSurpriseSound = make(QStringLiteral("Browse Surprise Sound"), true,
+        make(QStringLiteral("Browse &Open Effect"), true, &TfrmMain::ActBrowseOpenEffectExecute);
+    ActBrowseSurpriseSound = make(QStringLiteral("Browse &Surprise Sound"), true,
                                   &TfrmMain::ActBrowseSurpriseSoundExecute);
     ActClearPacketSound =
-        make(QStringLiteral("Clear Packet Sound"), true, &TfrmMain::ActClearPacketSoundExecute);
+        make(QStringLiteral("Clear P&acket Sound"), true, &TfrmMain::ActClearPacketSoundExecute);
     ActClearOpenEffect =
-        make(QStringLiteral("Clear Open Effect"), true, &TfrmMain::ActClearOpenEffectExecute);
-    ActClearSurpriseSound =
-        make(QStringLiteral("Clear Surprise Sound"), true, &TfrmMain::ActClearSurpriseSoundExecute);
+        make(QStringLiteral("Clear Open &Effect"), true, &TfrmMain::ActClearOpenEffectExecute);
+    ActClearSurpriseSound = make(QStringLiteral("Clear Su&rprise Sound"), true,
+                                 &TfrmMain::ActClearSurpriseSoundExecute);
     ActPacketTransparencyToggle =
         make(QString(), true, &TfrmMain::ActPacketTransparencyToggleExecute);
     ActSurpriseTransparencyToggle =
@@ -175,24 +175,24 @@ void TfrmMain::CreateMenus() {
         return item;
     };
 
-    mnuBuild = bar->addMenu(QStringLiteral("Build"));
+    mnuBuild = bar->addMenu(QStringLiteral("&Build"));
     mnuBuild->addAction(ActBuild);
     mnuBuild->setDefaultAction(ActBuild);
     mnuBuild->addAction(ActPreview);
     mnuBuild->addSeparator();
     mnuBuild->addAction(ActSaveAs);
-    QMenu* sendTo = mnuBuild->addMenu(QStringLiteral("Send to"));
-    sendTo->addAction(MenuItem(this, QStringLiteral("Desktop"), ActSendToDesktop));
-    sendTo->addAction(MenuItem(this, QStringLiteral("E-Mail Recipient"), ActSendToMailRecipient));
-    sendTo->addAction(MenuItem(this, QStringLiteral("My Documents"), ActSendToMyDocuments));
+    QMenu* sendTo = mnuBuild->addMenu(QStringLiteral("Se&nd to"));
+    sendTo->addAction(MenuItem(this, QStringLiteral("&Desktop"), ActSendToDesktop));
+    sendTo->addAction(MenuItem(this, QStringLiteral("&E-Mail Recipient"), ActSendToMailRecipient));
+    sendTo->addAction(MenuItem(this, QStringLiteral("&My Documents"), ActSendToMyDocuments));
     mnuBuild->addSeparator();
-    mniOptions = plain(QStringLiteral("Options..."), &TfrmMain::mniOptionsClick);
+    mniOptions = plain(QStringLiteral("&Options..."), &TfrmMain::mniOptionsClick);
     mnuBuild->addAction(mniOptions);
     mnuBuild->addSeparator();
-    mniExit = plain(QStringLiteral("Exit"), &TfrmMain::mniExitClick);
+    mniExit = plain(QStringLiteral("E&xit"), &TfrmMain::mniExitClick);
     mnuBuild->addAction(mniExit);
 
-    mnuPacket = bar->addMenu(QStringLiteral("Packet"));
+    mnuPacket = bar->addMenu(QStringLiteral("&Packet"));
     mnuPacket->addAction(ActImportPacketPicture);
     mnuPacket->setDefaultAction(ActImportPacketPicture);
     mnuPacket->addAction(ActModifyPacketPicture);
@@ -202,7 +202,7 @@ void TfrmMain::CreateMenus() {
     mnuPacketTransparencyToggle = MenuItem(this, QString(), ActPacketTransparencyToggle);
     mnuPacket->addAction(mnuPacketTransparencyToggle);
 
-    mnuSurprise = bar->addMenu(QStringLiteral("Surprise"));
+    mnuSurprise = bar->addMenu(QStringLiteral("&Surprise"));
     mnuSurprise->addAction(ActImportSurprisePicture);
     mnuSurprise->setDefaultAction(ActImportSurprisePicture);
     mnuSurprise->addAction(ActModifySurprisePicture);
@@ -212,7 +212,7 @@ void TfrmMain::CreateMenus() {
     mnuSurpriseTransparencyToggle = MenuItem(this, QString(), ActSurpriseTransparencyToggle);
     mnuSurprise->addAction(mnuSurpriseTransparencyToggle);
 
-    mnuSound = bar->addMenu(QStringLiteral("Sound"));
+    mnuSound = bar->addMenu(QStringLiteral("S&ound"));
     mnuSound->addAction(ActBrowsePacketSound);
     mnuSound->setDefaultAction(ActBrowsePacketSound);
     mnuSound->addAction(ActBrowseOpenEffect);
@@ -222,12 +222,12 @@ void TfrmMain::CreateMenus() {
     mnuSound->addAction(ActClearOpenEffect);
     mnuSound->addAction(ActClearSurpriseSound);
 
-    mnuHelp = bar->addMenu(QStringLiteral("Help"));
-    Programhelp1 = plain(QStringLiteral("Program Help"), &TfrmMain::Programhelp1Click);
-    FAQ1 = plain(QStringLiteral("FAQ"), &TfrmMain::FAQ1Click);
-    Homepage1 = plain(QStringLiteral("Home Page"), &TfrmMain::Homepage1Click);
-    Checkforupdate1 = plain(QStringLiteral("Check for Update"), &TfrmMain::Checkforupdate1Click);
-    About2 = plain(QStringLiteral("About..."), &TfrmMain::About2Click);
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    Programhelp1 = plain(QStringLiteral("&Program Help"), &TfrmMain::Programhelp1Click);
+    FAQ1 = plain(QStringLiteral("&FAQ"), &TfrmMain::FAQ1Click);
+    Homepage1 = plain(QStringLiteral("&Home Page"), &TfrmMain::Homepage1Click);
+    Checkforupdate1 = plain(QStringLiteral("&Check for Update"), &TfrmMain::Checkforupdate1Click);
+    About2 = plain(QStringLiteral("&About..."), &TfrmMain::About2Click);
     mnuHelp->addAction(Programhelp1);
     mnuHelp->addAction(FAQ1);
     mnuHelp->addSeparator();
@@ -236,14 +236,14 @@ void TfrmMain::CreateMenus() {
     mnuHelp->addSeparator();
     mnuHelp->addAction(About2);
 
-    mnuMore = bar->addMenu(QStringLiteral("More"));
+    mnuMore = bar->addMenu(QStringLiteral("&More"));
     MoreQUELVproducts1 =
-        plain(QStringLiteral("Get More Quelv Products"), &TfrmMain::MoreQUELVproducts1Click);
-    GetNewsletter1 = plain(QStringLiteral("Get Newsletter"), &TfrmMain::GetNewsletter1Click);
-    SellthisProgramandEarnMoney1 = plain(QStringLiteral("Sell this Program and Earn Money"),
+        plain(QStringLiteral("&Get More Quelv Products"), &TfrmMain::MoreQUELVproducts1Click);
+    GetNewsletter1 = plain(QStringLiteral("Get &Newsletter"), &TfrmMain::GetNewsletter1Click);
+    SellthisProgramandEarnMoney1 = plain(QStringLiteral("&Sell this Program and Earn Money"),
                                          &TfrmMain::SellthisProgramandEarnMoney1Click);
     ellaFriendSendemail1 =
-        plain(QStringLiteral("Tell a Friend (Send e-mail)"), &TfrmMain::ellaFriendSendemail1Click);
+        plain(QStringLiteral("&Tell a Friend (Send e-mail)"), &TfrmMain::ellaFriendSendemail1Click);
     mnuMore->addAction(MoreQUELVproducts1);
     mnuMore->setDefaultAction(MoreQUELVproducts1);
     mnuMore->addAction(GetNewsletter1);
@@ -469,8 +469,8 @@ void DrawTransButtonState(QAction* toggle, QAction* menuItem, QToolButton* butto
     const QString caption =
         (tag == 1 ? QStringLiteral("Disable") : QStringLiteral("Enable")) + what;
     menuItem->setText(caption);
-    toggle->setText(caption);
-    toggle->setToolTip(caption);
+    toggle->setText(WithoutAccessKey(caption));
+    toggle->setToolTip(WithoutAccessKey(caption));
     TfrmMain::DrawButton(images, button, tag);
 }
 
@@ -478,13 +478,13 @@ void DrawTransButtonState(QAction* toggle, QAction* menuItem, QToolButton* butto
 
 void TfrmMain::DrawPacketTransButtonState() {
     DrawTransButtonState(ActPacketTransparencyToggle, mnuPacketTransparencyToggle, btnTransPacket,
-                         imgKeyTransparent, QStringLiteral(" Packet Transparency"));
+                         imgKeyTransparent, QStringLiteral(" Packet &Transparency"));
 }
 
 void TfrmMain::DrawSurpriseTransButtonState() {
     DrawTransButtonState(ActSurpriseTransparencyToggle, mnuSurpriseTransparencyToggle,
                          btnTransSurprise, imgKeyTransparent,
-                         QStringLiteral(" Surprise Transparency"));
+                         QStringLiteral(" Surprise &Transparency"));
 }
 
 void TfrmMain::DrawButton(const QList<QPixmap>& images, QToolButton* button, int index) {

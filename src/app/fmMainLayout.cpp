@@ -152,7 +152,7 @@ void TfrmMain::CreateLayout() {
     for (const SoundRow& row : rows) {
         Caption(client, row.Label, QPoint(35, y + 7), labelFont, StripColour());
         // Item-less: it only holds the slot's keyboard focus.
-        row.Focus = new QListWidget(client);
+        row.Focus = new TSoundSlot(client);
         row.Focus->setGeometry(240, y, 268, 33);
         row.Focus->setFrameShape(QFrame::NoFrame);
         row.Focus->setPalette(client->palette());

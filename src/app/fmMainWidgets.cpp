@@ -142,6 +142,26 @@ void TPictureList::dropEvent(QDropEvent* event) {
     }
 }
 
+void TSoundSlot::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+}
+
+void TSoundSlot::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void TSoundSlot::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
 TSoundPanel::TSoundPanel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);

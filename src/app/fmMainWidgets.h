@@ -60,6 +60,19 @@ private:
 
 // A sound slot's panel: its caption is the slot's sound without extension.
 // Takes drops of local files from outside.
+// The item-less list that holds a sound row's keyboard focus. Its panel
+// covers most of it, so it rings the panel while it has the focus.
+class TSoundSlot : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
 class TSoundPanel : public QLabel {
     Q_OBJECT
 public:

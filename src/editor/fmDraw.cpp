@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -112,36 +113,40 @@ void TfrmDraw::MakeActions() {
         return action;
     };
     const auto same = [&](const QString& caption, auto handler) {
-        return make(caption, caption, handler);
+        return make(caption, WithoutAccessKey(caption), handler);
     };
     ActAddClipArtPicture =
-        same(QStringLiteral("Add Clipart, Picture..."), &TfrmDraw::ActAddClipArtPictureExecute);
-    ActAddText = same(QStringLiteral("Add Text..."), &TfrmDraw::ActAddTextExecute);
-    ActCutToClipBoard = same(QStringLiteral("Cut"), &TfrmDraw::ActCutToClipBoardExecute);
-    ActCopyToClipBoard = same(QStringLiteral("Copy"), &TfrmDraw::ActCopyToClipBoardExecute);
-    ActPasteFromClipboard = same(QStringLiteral("Paste"), &TfrmDraw::ActPasteFromClipboardExecute);
-    ActDelete = same(QStringLiteral("Delete"), &TfrmDraw::ActDeleteExecute);
-    ActSave = make(QStringLiteral("Save && Close"), QStringLiteral("Save & Close"),
+        same(QStringLiteral("&Add Clipart, Picture..."), &TfrmDraw::ActAddClipArtPictureExecute);
+    ActAddText = same(QStringLiteral("Add Te&xt..."), &TfrmDraw::ActAddTextExecute);
+    ActCutToClipBoard = same(QStringLiteral("Cu&t"), &TfrmDraw::ActCutToClipBoardExecute);
+    ActCopyToClipBoard = same(QStringLiteral("&Copy"), &TfrmDraw::ActCopyToClipBoardExecute);
+    ActPasteFromClipboard = same(QStringLiteral("&Paste"), &TfrmDraw::ActPasteFromClipboardExecute);
+    ActDelete = same(QStringLiteral("&Delete"), &TfrmDraw::ActDeleteExecute);
+    ActSave = make(QStringLiteral("&Save && Close"), QStringLiteral("Save & Close"),
                    &TfrmDraw::ActSaveExecute);
-    Close1 = new QAction(QStringLiteral("Close"), this);
+    Close1 = new QAction(QStringLiteral("C&lose"), this);
     connect(Close1, &QAction::triggered, this, [this] { done(2); });
 
-    ActBringToFront = same(QStringLiteral("Bring to Front"), [this] { Doc.BringToFront(); });
-    ActSendToBack = same(QStringLiteral("Send to Back"), [this] { Doc.SendToBack(); });
-    ActUpOneLevel = same(QStringLiteral("Up One Level"), [this] { Doc.UpOneLevel(); });
-    ActDownOneLevel = same(QStringLiteral("Down One Level"), [this] { Doc.DownOneLevel(); });
+    ActBringToFront = same(QStringLiteral("&Bring to Front"), [this] { Doc.BringToFront(); });
+    ActSendToBack = same(QStringLiteral("&Send to Back"), [this] { Doc.SendToBack(); });
+    ActUpOneLevel = same(QStringLiteral("&Up One Level"), [this] { Doc.UpOneLevel(); });
+    ActDownOneLevel = same(QStringLiteral("&Down One Level"), [this] { Doc.DownOneLevel(); });
     ActFlipHorizontally =
-        same(QStringLiteral("Flip Horizontally"), [this] { Doc.FlipHorizontally(); });
-    ActFlipVertically = same(QStringLiteral("Flip Vertically"), [this] { Doc.FlipVertically(); });
-    ActRotate90 = same(QStringLiteral("Rotate 90°"), [this] { Doc.Rotate90(); });
-    ActRotate180 = same(QStringLiteral("Rotate 180°"), [this] { Doc.Rotate180(); });
-    ActRotate270 = same(QStringLiteral("Rotate 270°"), [this] { Doc.Rotate270(); });
-    ActResetSize = same(QStringLiteral("Reset Size"), [this] { Doc.ResetSize(); });
+        same(QStringLiteral("Flip &Horizontally"), [this] { Doc.FlipHorizontally(); });
+    ActFlipVertically = same(QStringLiteral("Flip V&ertically"), [this] { Doc.FlipVertically(); });
+    ActRotate90 = same(QStringLiteral("Rotate &90°"), [this] { Doc.Rotate90(); });
+    ActRotate180 = same(QStringLiteral("Rotate &180°"), [this] { Doc.Rotate180(); });
+    ActRotate270 = same(QStringLiteral("Rotate &270°"), [this] { Doc.Rotate270(); });
+    ActResetSize = same(QStringLiteral("Reset &Size"), [this] { Doc.ResetSize(); });
 
+    // Each level's key is a digit of it, none taken twice.
+    static const char* const zoomCaptions[] = {"Zoom &25%",  "Zoom &50%",  "Zoom &75%",
+                                               "Zoom &100%", "Zoom 20&0%", "Zoom &400%",
+                                               "Zoom &800%"};
+    static_assert(std::size(zoomCaptions) == std::size(kZoomPresets));
     for (size_t i = 0; i < ActZoom.size(); ++i) {
         const float scale = kZoomPresets[i];
-        ActZoom[i] = same(QStringLiteral("Zoom %1%").arg(qRound(scale * 100)),
-                          [this, scale] { SetZoom(scale); });
+        ActZoom[i] = same(QString::fromLatin1(zoomCaptions[i]), [this, scale] { SetZoom(scale); });
     }
     ActZoomIn =
         make(QString(), QStringLiteral("Zoom In"), [this] { SetZoom(ZoomedIn(Doc.Scale())); });
@@ -149,17 +154,17 @@ void TfrmDraw::MakeActions() {
         make(QString(), QStringLiteral("Zoom Out"), [this] { SetZoom(ZoomedOut(Doc.Scale())); });
 
     ActColorToTransparentDialog =
-        same(QStringLiteral("Use Color Dialog"), &TfrmDraw::ActColorToTransparentDialogExecute);
+        same(QStringLiteral("Use Color &Dialog"), &TfrmDraw::ActColorToTransparentDialogExecute);
     ActColorToTransparentPick =
-        same(QStringLiteral("Use Color Picker"), &TfrmDraw::ActColorToTransparentPickExecute);
-    ActResetTransparency = make(QStringLiteral("Reset"), QStringLiteral("Reset Transparency"),
+        same(QStringLiteral("Use Color &Picker"), &TfrmDraw::ActColorToTransparentPickExecute);
+    ActResetTransparency = make(QStringLiteral("&Reset"), QStringLiteral("Reset Transparency"),
                                 [this] { Doc.ResetTransparency(); });
-    ActPrint = same(QStringLiteral("Print"), &TfrmDraw::ActPrintExecute);
+    ActPrint = same(QStringLiteral("Pri&nt"), &TfrmDraw::ActPrintExecute);
 
     // Undo and redo name the step they undo or redo.
-    ActUndo = Doc.UndoStack().createUndoAction(this, QStringLiteral("Undo"));
+    ActUndo = Doc.UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
     ActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    ActRedo = Doc.UndoStack().createRedoAction(this, QStringLiteral("Redo"));
+    ActRedo = Doc.UndoStack().createRedoAction(this, QStringLiteral("&Redo"));
     ActRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(ActUndo);
@@ -241,7 +246,7 @@ void TfrmDraw::MakeMenus() {
         menu->setDefaultAction(ActZoom[3]);
     };
     const auto orderMenu = [this](QMenu* parent) {
-        QMenu* order = parent->addMenu(QStringLiteral("Order"));
+        QMenu* order = parent->addMenu(QStringLiteral("&Order"));
         order->addAction(ActBringToFront);
         order->addAction(ActSendToBack);
         order->addSeparator();
@@ -257,7 +262,7 @@ void TfrmDraw::MakeMenus() {
         return menu;
     };
 
-    mnLayers = MainMenu->addMenu(QStringLiteral("Layers"));
+    mnLayers = MainMenu->addMenu(QStringLiteral("&Layers"));
     mnLayers->setObjectName(QStringLiteral("mnLayers"));
     mnLayers->addAction(ActUndo);
     mnLayers->addAction(ActRedo);
@@ -278,11 +283,11 @@ void TfrmDraw::MakeMenus() {
     mnLayers->addAction(Close1);
     connect(mnLayers, &QMenu::aboutToShow, this, &TfrmDraw::KeyState);
 
-    mnZoom = MainMenu->addMenu(QStringLiteral("View"));
+    mnZoom = MainMenu->addMenu(QStringLiteral("&View"));
     mnZoom->setObjectName(QStringLiteral("mnZoom"));
     zoomItems(mnZoom);
 
-    mnSelection = MainMenu->addMenu(QStringLiteral("Selection"));
+    mnSelection = MainMenu->addMenu(QStringLiteral("&Selection"));
     mnSelection->setObjectName(QStringLiteral("mnSelection"));
     orderMenu(mnSelection);
     mnSelection->addSeparator();
@@ -295,7 +300,7 @@ void TfrmDraw::MakeMenus() {
     mnSelection->addSeparator();
     mnSelection->addAction(ActResetSize);
     mnSelection->setDefaultAction(ActResetSize);
-    transparencyMenu(mnSelection, QStringLiteral("Transparent Color   "));
+    transparencyMenu(mnSelection, QStringLiteral("Transparent Co&lor   "));
 
     popZoom = new QMenu(this);
     zoomItems(popZoom);
@@ -316,7 +321,7 @@ void TfrmDraw::MakeMenus() {
     popMenu->addSeparator();
     popMenu->addAction(ActDelete);
     popMenu->addSeparator();
-    QMenu* view = popMenu->addMenu(QStringLiteral("View"));
+    QMenu* view = popMenu->addMenu(QStringLiteral("&View"));
     zoomItems(view);
     popMenu->addSeparator();
     orderMenu(popMenu);
@@ -329,7 +334,7 @@ void TfrmDraw::MakeMenus() {
     popMenu->addAction(ActRotate270);
     popMenu->addSeparator();
     popMenu->addAction(ActResetSize);
-    QMenu* transparency = transparencyMenu(popMenu, QStringLiteral("Transparent Color"));
+    QMenu* transparency = transparencyMenu(popMenu, QStringLiteral("Transparent Co&lor"));
     transparency->setDefaultAction(ActColorToTransparentPick);
 
     // The menu bar sits inside the client area here: the first size and the
@@ -558,7 +563,7 @@ void TfrmDraw::SetZoom(float scale) {
 }
 
 void TfrmDraw::ActDeleteExecute() {
-    DeleteSelection(QStringLiteral("Delete"));
+    DeleteSelection(QStringLiteral("&Delete"));
 }
 
 void TfrmDraw::DeleteSelection(const QString& stepName) {
@@ -623,12 +628,12 @@ void TfrmDraw::ActCutToClipBoardExecute() {
         copied = false;
     }
     if (copied)
-        DeleteSelection(QStringLiteral("Cut"));
+        DeleteSelection(QStringLiteral("Cu&t"));
 }
 
 void TfrmDraw::ActPasteFromClipboardExecute() {
     Doc.AddPicture(BitmapFromMimeData(QGuiApplication::clipboard()->mimeData()),
-                   QStringLiteral("Paste"));
+                   QStringLiteral("&Paste"));
 }
 
 void TfrmDraw::DropFileTarget1Drop(const QStringList& files) {

@@ -108,11 +108,11 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     FillBackground(this, Qt::white);
 
-    ActImportFont = new QAction(QStringLiteral("Import Font"), this);
+    ActImportFont = new QAction(QStringLiteral("&Import Font"), this);
     ActImportFont->setToolTip(QStringLiteral("Import Font"));
-    Cancel1 = new QAction(QStringLiteral("Cancel"), this);
+    Cancel1 = new QAction(QStringLiteral("&Cancel"), this);
     mnuMain = new QMenuBar(this);
-    QMenu* file = mnuMain->addMenu(QStringLiteral("File"));
+    QMenu* file = mnuMain->addMenu(QStringLiteral("&File"));
     file->addAction(ActImportFont);
     file->setDefaultAction(ActImportFont);
     file->addSeparator();

@@ -176,15 +176,15 @@ TfrmSetSound::~TfrmSetSound() {
 void TfrmSetSound::CreateActions() {
     auto make = [this](const QString& text, void (TfrmSetSound::*handler)()) {
         auto* action = new QAction(text, this);
-        action->setToolTip(text);
+        action->setToolTip(WithoutAccessKey(text));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ActSelect = make(QStringLiteral("Select"), &TfrmSetSound::ActSelectExecute);
-    ActPlay = make(QStringLiteral("Play Sound"), &TfrmSetSound::ActPlayExecute);
-    ActStop = make(QStringLiteral("Stop Playing"), &TfrmSetSound::ActStopExecute);
-    ActImportSound = make(QStringLiteral("Import Sound"), &TfrmSetSound::ActImportSoundExecute);
-    ActRemoveSound = make(QStringLiteral("Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
+    ActSelect = make(QStringLiteral("&Select"), &TfrmSetSound::ActSelectExecute);
+    ActPlay = make(QStringLiteral("&Play Sound"), &TfrmSetSound::ActPlayExecute);
+    ActStop = make(QStringLiteral("S&top Playing"), &TfrmSetSound::ActStopExecute);
+    ActImportSound = make(QStringLiteral("&Import Sound"), &TfrmSetSound::ActImportSoundExecute);
+    ActRemoveSound = make(QStringLiteral("&Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
     ActSelect->setEnabled(false);
 }
 
@@ -272,7 +272,7 @@ void TfrmSetSound::CreateMenus() {
         menu->addAction(ActRemoveSound);
     };
     MainMenu1 = new QMenuBar(this);
-    mnuFile = MainMenu1->addMenu(QStringLiteral("File"));
+    mnuFile = MainMenu1->addMenu(QStringLiteral("&File"));
     fill(mnuFile);
     popList = new QMenu(this);
     fill(popList);

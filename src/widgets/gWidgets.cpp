@@ -103,6 +103,17 @@ QToolButton* FlatButton(QWidget* parent, QAction* action, const QString& image,
     return button;
 }
 
+QString WithoutAccessKey(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        plain.append(text.at(i));
+    }
+    return plain;
+}
+
 QStringList DroppedLocalFiles(const QMimeData* mime) {
     QStringList files;
     if (!mime || !mime->hasUrls())

@@ -56,5 +56,8 @@ QToolButton* FlatButton(QWidget* parent, const QSize& iconSize);
 QToolButton* FlatButton(QWidget* parent, QAction* action, const QString& image,
                         const QSize& iconSize);
 
+// text as shown without its access key: a lone '&' goes, '&&' reads '&'.
+QString WithoutAccessKey(const QString& text);
+
 // The local files of a drop from outside, in the drop's order.
 QStringList DroppedLocalFiles(const QMimeData* mime);

@@ -5,6 +5,7 @@
 #include "surprise/BuildProcedure.h"
 #include "surprise/SurpriseContainer.h"
 #include "support/TestSupport.h"
+#include "widgets/gWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,7 +120,8 @@ public:
 QStringList Captions(const QMenu* menu) {
     QStringList captions;
     for (const QAction* action : menu->actions())
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        captions.append(action->isSeparator() ? QStringLiteral("-")
+                                              : WithoutAccessKey(action->text()));
     return captions;
 }
 
@@ -265,7 +267,7 @@ TEST(BuilderActions, MainMenuInItsOrderWithItsDefaultItems) {
     TfrmMain& window = builder.Open();
     QStringList titles;
     for (const QAction* menu : window.menuBar()->actions())
-        titles.append(menu->text());
+        titles.append(WithoutAccessKey(menu->text()));
     EXPECT_EQ(titles, QStringList({"Build", "Packet", "Surprise", "Sound", "Help", "More"}));
 
     EXPECT_EQ(Captions(window.mnuBuild),
@@ -533,7 +535,7 @@ TEST(BuilderToggles, CaptionsGlyphAndBuiltAfterOneAndTwoToggles) {
          "Enable Surprise Transparency", [&] { return window.SurpriseTransparent(); }},
     };
     for (const auto& t : toggles) {
-        EXPECT_EQ(t.MenuItem->text(), t.Disable);
+        EXPECT_EQ(WithoutAccessKey(t.MenuItem->text()), t.Disable);
         EXPECT_EQ(t.Button->toolTip(), t.Disable);
         EXPECT_TRUE(t.Transparent());
         const qint64 onGlyph = t.Button->icon().cacheKey();
@@ -543,7 +545,7 @@ TEST(BuilderToggles, CaptionsGlyphAndBuiltAfterOneAndTwoToggles) {
         EXPECT_FALSE(builderState().Built);
         EXPECT_EQ(TfrmMain::Tag(t.Action), 0);
         EXPECT_FALSE(t.Transparent());
-        EXPECT_EQ(t.MenuItem->text(), t.Enable);
+        EXPECT_EQ(WithoutAccessKey(t.MenuItem->text()), t.Enable);
         EXPECT_EQ(t.Action->toolTip(), t.Enable);
         EXPECT_EQ(t.Button->toolTip(), t.Enable);
         if (!window.imgKeyTransparent.at(0).isNull()) {
@@ -554,7 +556,7 @@ TEST(BuilderToggles, CaptionsGlyphAndBuiltAfterOneAndTwoToggles) {
         t.MenuItem->trigger();
         EXPECT_FALSE(builderState().Built);
         EXPECT_EQ(TfrmMain::Tag(t.Action), 1);
-        EXPECT_EQ(t.MenuItem->text(), t.Disable);
+        EXPECT_EQ(WithoutAccessKey(t.MenuItem->text()), t.Disable);
         EXPECT_EQ(t.Button->toolTip(), t.Disable);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "DrawEditor.h"
 #include "DrawFixtures.h"
+#include "widgets/gWidgets.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -173,7 +174,7 @@ TEST(DrawWindowInput, ADragEndsWhenItsButtonIsNoLongerHeld) {
     // The pointer moves on with no button held.
     editor.Mouse(QEvent::MouseMove, editor.At(60, 40), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(editor.Location(layer), (LayerLocation{-8, -3, 32, 17}));
-    ASSERT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Move"));
+    ASSERT_EQ(WithoutAccessKey(editor.Window->ActUndo->text()), QStringLiteral("Undo Move"));
     editor.Window->ActUndo->trigger();
     EXPECT_EQ(editor.Location(layer), (LayerLocation{-18, -8, 22, 12}));
     editor.Window->ActRedo->trigger();

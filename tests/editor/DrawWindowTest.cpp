@@ -10,6 +10,7 @@
 
 #include "DrawEditor.h"
 #include "DrawFixtures.h"
+#include "widgets/gWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,8 @@ namespace {
 QStringList Captions(const QMenu* menu) {
     QStringList captions;
     for (const QAction* action : menu->actions())
-        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        captions << (action->isSeparator() ? QStringLiteral("-")
+                                           : WithoutAccessKey(action->text()));
     return captions;
 }
 
@@ -92,7 +94,7 @@ TEST(DrawWindow, LaysOutTheStripToolbarAndMenusAsDesigned) {
     EXPECT_EQ(
         Captions(w.mnLayers),
         QStringList({"Undo", "Redo", "-", "Add Clipart, Picture...", "Add Text...", "-", "Cut",
-                     "Copy", "Paste", "-", "Delete", "-", "Save && Close", "Print", "-", "Close"}));
+                     "Copy", "Paste", "-", "Delete", "-", "Save & Close", "Print", "-", "Close"}));
     EXPECT_EQ(w.mnLayers->defaultAction(), w.ActAddClipArtPicture);
     EXPECT_EQ(Captions(w.mnZoom), QStringList({"Zoom 25%", "Zoom 50%", "Zoom 75%", "-", "Zoom 100%",
                                                "-", "Zoom 200%", "Zoom 400%", "Zoom 800%"}));
@@ -335,7 +337,7 @@ TEST(DrawWindow, DeleteAsksExceptOnTheBaseLayer) {
     EXPECT_EQ(text, QStringLiteral("Are you sure you want to delete the selected layer?"));
     EXPECT_EQ(editor.Doc().Layers().size(), 1u);
     EXPECT_EQ(editor.Doc().SelectionId(), 0);
-    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Delete"));
+    EXPECT_EQ(WithoutAccessKey(editor.Window->ActUndo->text()), QStringLiteral("Undo Delete"));
 }
 
 TEST(DrawWindow, ClosingAChangedPictureAsksAndNoKeepsTheWindow) {
@@ -369,12 +371,12 @@ TEST(DrawWindow, UndoAndRedoFromTheKeysNameTheirStep) {
     Editor editor;
     EXPECT_FALSE(editor.Window->ActUndo->isEnabled());
     editor.Window->ActRotate90->trigger();
-    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Rotate 90°"));
+    EXPECT_EQ(WithoutAccessKey(editor.Window->ActUndo->text()), QStringLiteral("Undo Rotate 90°"));
     EXPECT_FALSE(editor.Doc().Unchanged());
     editor.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(editor.Doc().Unchanged());
     EXPECT_FALSE(editor.Window->ActSave->isEnabled());
-    EXPECT_EQ(editor.Window->ActRedo->text(), QStringLiteral("Redo Rotate 90°"));
+    EXPECT_EQ(WithoutAccessKey(editor.Window->ActRedo->text()), QStringLiteral("Redo Rotate 90°"));
     editor.Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FALSE(editor.Doc().Unchanged());
     EXPECT_EQ(editor.Doc().Layers()[0].Bitmap.size(), QSize(300, 400));
@@ -455,7 +457,7 @@ TEST(DrawWindow, AddTextPutsTheTextLayerAtTheViewCentre) {
     EXPECT_EQ(editor.Doc().TransparentColor(), 0xFF00FFu);
     EXPECT_FLOAT_EQ(text.Location.Left, float(2 - text.Bitmap.width() / 2));
     EXPECT_FLOAT_EQ(text.Location.Bottom, float(2 + text.Bitmap.height() / 2));
-    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Add Text"));
+    EXPECT_EQ(WithoutAccessKey(editor.Window->ActUndo->text()), QStringLiteral("Undo Add Text"));
     EXPECT_TRUE(editor.Window->ActSave->isEnabled());
 }
 
@@ -470,7 +472,7 @@ TEST(DrawWindow, CopyThenPasteKeepsTransparencyAndCutAnsweredNoKeepsTheLayer) {
     const DrawLayer& pasted = editor.Doc().Layers().back();
     EXPECT_EQ(pasted.Bitmap, editor.Doc().Layers().front().Bitmap);
     EXPECT_EQ(pasted.Location, baseLocation); // centred on the view, as the base was
-    EXPECT_EQ(editor.Window->ActUndo->text(), QStringLiteral("Undo Paste"));
+    EXPECT_EQ(WithoutAccessKey(editor.Window->ActUndo->text()), QStringLiteral("Undo Paste"));
 
     AnswerNextMessageBox(QStringLiteral("No"));
     editor.Key(Qt::Key_X, Qt::ControlModifier);

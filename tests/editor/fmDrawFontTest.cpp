@@ -8,6 +8,7 @@
 #include "core/gVars.h"
 #include "editor/NewText.h"
 #include "support/TestSupport.h"
+#include "widgets/gWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -144,9 +145,9 @@ TEST(fmDrawFont, FirstUse) {
 
     const QList<QAction*> file = dialog.mnuMain->actions().first()->menu()->actions();
     ASSERT_EQ(file.size(), 3);
-    EXPECT_EQ(file.at(0)->text(), "Import Font");
+    EXPECT_EQ(WithoutAccessKey(file.at(0)->text()), "Import Font");
     EXPECT_TRUE(file.at(1)->isSeparator());
-    EXPECT_EQ(file.at(2)->text(), "Cancel");
+    EXPECT_EQ(WithoutAccessKey(file.at(2)->text()), "Cancel");
     EXPECT_EQ(dialog.ActImportFont->toolTip(), "Import Font");
 }
 

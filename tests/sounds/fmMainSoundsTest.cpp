@@ -7,6 +7,7 @@
 #include "sounds/SoundLibrary.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
+#include "widgets/gWidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -146,7 +147,7 @@ protected:
 TEST_F(SoundSlots, TheSoundMenu) {
     QStringList items;
     for (QAction* action : Window->mnuSound->actions())
-        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        items << (action->isSeparator() ? QStringLiteral("-") : WithoutAccessKey(action->text()));
     EXPECT_EQ(
         items,
         (QStringList{QStringLiteral("Browse Packet Sound"), QStringLiteral("Browse Open Effect"),

@@ -5,6 +5,7 @@
 #include "library/ImportDialog.h"
 #include "sounds/SoundFixtures.h"
 #include "support/TestSupport.h"
+#include "widgets/gWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,7 +140,8 @@ TEST_F(SoundDialog, LayoutAsDesigned) {
     for (QMenu* menu : {dialog.mnuFile, dialog.popList}) {
         QStringList items;
         for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            items << (action->isSeparator() ? QStringLiteral("-")
+                                            : WithoutAccessKey(action->text()));
         EXPECT_EQ(items, (QStringList{QStringLiteral("Select"), QStringLiteral("-"),
                                       QStringLiteral("Play Sound"), QStringLiteral("Stop Playing"),
                                       QStringLiteral("-"), QStringLiteral("Import Sound"),
