@@ -37,6 +37,7 @@ QString Made(const QString& path) {
 
 TestHome::TestHome()
     : Home("HOME", Made(Dir.path())), Config("XDG_CONFIG_HOME", Made(Dir.path() + "/config")),
+      Data("XDG_DATA_HOME", Made(Dir.path() + "/data")),
       Tmp("TMPDIR", Made(Dir.path() + "/tmp")), Runtime("XDG_RUNTIME_DIR", Made(Dir.path() + "/run")) {
     QFile::setPermissions(Dir.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Made(Desktop());
@@ -47,7 +48,7 @@ TestHome::TestHome()
                   .toUtf8());
 }
 
-WorkingFolder::WorkingFolder() {
+WorkingFolder::WorkingFolder() : Library("ZORVANE_LIBRARY", Dir.path()) {
     for (const char* sub : {"Engines", "Pictures/Packets", "Pictures/Surprises", "Sounds", "Fonts"})
         QDir().mkpath(Dir.path() + QLatin1Char('/') + QLatin1String(sub));
 }
