@@ -102,9 +102,8 @@ TEST_F(Library, ALibraryMadeBeforeSamplesWereRecordedGetsNoneBack) {
     // without the samples they once deleted.
     WriteFile(Lib + "/Pictures/Packets/Mine/Me.png", "me");
     FillLibrary(Install, Lib);
-    EXPECT_EQ(Listing(Lib + "/Pictures"),
-              QStringList({"Packets -1", "Packets/Mine -1", "Packets/Mine/Me.png 2",
-                           "Surprises -1"}));
+    EXPECT_EQ(Listing(Lib + "/Pictures"), QStringList({"Packets -1", "Packets/Mine -1",
+                                                       "Packets/Mine/Me.png 2", "Surprises -1"}));
     EXPECT_FALSE(QFileInfo::exists(Lib + "/Sounds/Bell.wav"));
     // From now on it is recorded: only what the installation adds is offered.
     WriteFile(Install + "/Sounds/Chime.wav", "chime");
