@@ -2,6 +2,7 @@
 
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
+#include "core/gLibrary.h"
 #include "core/gUtils.h"
 #include "core/gVars.h"
 #include "dialogs/fmOptions.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include <exception>
 
 namespace {
 
@@ -344,8 +347,17 @@ bool TfrmMain::FormCreate() {
     const QString programFolder = ProgramFolderOverride.isEmpty()
                                       ? QCoreApplication::applicationDirPath()
                                       : QFileInfo(ProgramFolderOverride).absoluteFilePath();
+    QString library;
+    try {
+        library = LibraryFolderPath();
+        FillLibrary(programFolder, library);
+    } catch (const std::exception& error) {
+        QMessageBox::information(nullptr, QString(), QString::fromLocal8Bit(error.what()));
+        Closed = true;
+        return false;
+    }
     AppFolders& folders = appFolders();
-    folders = AppFolders::FromProgramFolder(programFolder);
+    folders = AppFolders::FromFolders(programFolder, library);
     RegisterFolderFonts(folders.FontsFolder, true);
 
     LoadSeriesList(folders.PacketsRoot, lbPacketsSeries);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-// "CustomColors.dat" in the program folder: the 16 custom colour slots of
+// "CustomColors.dat" in the user's library: the 16 custom colour slots of
 // every colour dialog of the program, one line "ColorA=..." to "ColorP=..."
 // per slot, the value in lower-case hexadecimal (blue, green, red; at least
 // six digits), lines ending in "\r\n". Lines with other names are carried

@@ -5,14 +5,15 @@
 
 #include <unistd.h>
 
-AppFolders AppFolders::FromProgramFolder(const QString& programFolder) {
+AppFolders AppFolders::FromFolders(const QString& installation, const QString& library) {
     AppFolders folders;
-    folders.ProgramFolder = IncludeBackslash(programFolder);
+    folders.ProgramFolder = IncludeBackslash(installation);
     folders.EnginesFolder = folders.ProgramFolder + QStringLiteral("Engines/");
-    folders.PacketsRoot = folders.ProgramFolder + QStringLiteral("Pictures/Packets/");
-    folders.SurprisesRoot = folders.ProgramFolder + QStringLiteral("Pictures/Surprises/");
-    folders.FontsFolder = folders.ProgramFolder + QStringLiteral("Fonts/");
-    folders.SoundsFolder = folders.ProgramFolder + QStringLiteral("Sounds/");
+    folders.LibraryFolder = IncludeBackslash(library);
+    folders.PacketsRoot = folders.LibraryFolder + QStringLiteral("Pictures/Packets/");
+    folders.SurprisesRoot = folders.LibraryFolder + QStringLiteral("Pictures/Surprises/");
+    folders.FontsFolder = folders.LibraryFolder + QStringLiteral("Fonts/");
+    folders.SoundsFolder = folders.LibraryFolder + QStringLiteral("Sounds/");
     return folders;
 }
 

@@ -2,9 +2,12 @@
 
 #include <QString>
 
-// The working folder paths, each absolute and ending in the separator.
+// The working folder paths, each absolute and ending in the separator. The
+// program and its engines come from the installation; everything the user
+// adds, edits or removes comes from the user's library.
 struct AppFolders {
     QString ProgramFolder;
+    QString LibraryFolder;
     QString EnginesFolder;
     QString PacketsRoot;
     QString SurprisesRoot;
@@ -13,8 +16,9 @@ struct AppFolders {
     QString TempRoot;
     QString BuildFolder; // empty until the first build starts
 
-    // Every folder but TempRoot and BuildFolder, from the program's folder.
-    static AppFolders FromProgramFolder(const QString& programFolder);
+    // Every folder but TempRoot and BuildFolder: ProgramFolder and
+    // EnginesFolder from the installation, the rest from the library.
+    static AppFolders FromFolders(const QString& installation, const QString& library);
 };
 
 // The builder's choices and flags for this run. Never stored.

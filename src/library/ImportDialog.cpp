@@ -94,7 +94,7 @@ void SetImportFilter(QFileDialog& dialog, const QString& filterList) {
 QString AlreadyImportedMessage() {
     return QStringLiteral("You cannot import already imported files.\n\nYou must browse outside "
                           "the ") +
-           appFolders().ProgramFolder +
+           appFolders().LibraryFolder +
            QStringLiteral(" working directory.\nThe file you try to import reside in the "
                           "working directory mentioned above.");
 }

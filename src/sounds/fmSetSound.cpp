@@ -397,7 +397,7 @@ void TfrmSetSound::ActImportSoundExecute() {
 
 void TfrmSetSound::LoadSound(const QString& path) {
     const AppFolders& folders = appFolders();
-    if (IsAlreadyImported(folders.ProgramFolder, path))
+    if (IsAlreadyImported(folders.LibraryFolder, path))
         return;
     const QString name = ImportSound(path, folders.SoundsFolder, [this] {
         return AskSoundQuestion(this, ImportOverwriteText());

@@ -20,7 +20,7 @@ const QColor kEmptySlotColour(Qt::white);
 } // namespace
 
 bool ChooseColour(QWidget* parent, quint32 colour, const std::function<void(quint32)>& take) {
-    const QString path = appFolders().ProgramFolder + CustomColorsFileName();
+    const QString path = appFolders().LibraryFolder + CustomColorsFileName();
     const QStringList lines = QFileInfo::exists(path) ? ReadCustomColorLines(path) : QStringList();
     const CustomColorSlots loaded = CustomColorsFromLines(lines);
     // Qt keeps one set of custom colours for the process; each dialog starts

@@ -1,4 +1,5 @@
 #include "app/fmMain.h"
+#include "app/gPictureLists.h"
 #include "core/gRegistry.h"
 #include "core/gVars.h"
 #include "platform/SingleInstance.h"
@@ -83,6 +84,38 @@ TEST(Startup, TempRootThatIsALinkIsRefused) {
     testsupport::AnswerNextMessageBox("OK", &seen);
     EXPECT_FALSE(window.FormCreate());
     EXPECT_EQ(seen, "Can't create temp dir.");
+}
+
+TEST(Startup, TheUsersLibraryIsFilledFromTheInstallationAndUsed) {
+    TestHome home;
+    testsupport::ScopedEnv none("ZORVANE_LIBRARY", "");
+    const QString install = home.Path() + "/usr/lib/zorvane/";
+    WriteFile(install + "Engines/Surprise.exe", "engine");
+    WriteFile(install + "Pictures/Packets/Hearts/Red.png", "red");
+    WriteFile(install + "Sounds/Bell.wav", "bell");
+    const QString library = home.DataHome() + "/zorvane/";
+    TfrmMain window(install);
+    ASSERT_TRUE(window.FormCreate());
+    const AppFolders& folders = appFolders();
+    EXPECT_EQ(folders.EnginesFolder, install + "Engines/");
+    EXPECT_EQ(folders.PacketsRoot, library + "Pictures/Packets/");
+    EXPECT_EQ(folders.SoundsFolder, library + "Sounds/");
+    EXPECT_EQ(ItemStrings(window.lbPacketsSeries), QStringList({"Hearts"}));
+    EXPECT_TRUE(QFileInfo::exists(library + "Sounds/Bell.wav"));
+    EXPECT_TRUE(window.close());
+}
+
+TEST(Startup, ALibraryThatCannotBeCreatedEndsTheStartWithItsName) {
+    TestHome home;
+    WorkingFolder install;
+    WriteFile(home.Path() + "/file", "not a folder");
+    testsupport::ScopedEnv library("ZORVANE_LIBRARY", home.Path() + "/file/zorvane");
+    TfrmMain window(install.Path());
+    QString seen;
+    testsupport::AnswerNextMessageBox("OK", &seen);
+    EXPECT_FALSE(window.FormCreate());
+    EXPECT_EQ(seen, "Zorvane cannot create its library folder " + home.Path() + "/file/zorvane.");
+    EXPECT_FALSE(QFileInfo::exists(home.Temp() + "/" + TempRootName()));
 }
 
 TEST(Startup, OptionsChangeOfTheNameClearsBuilt) {

@@ -10,14 +10,15 @@
 #include <optional>
 #include <stdexcept>
 
-TEST(gVars, FoldersDeriveFromTheProgramFolder) {
-    const AppFolders folders = AppFolders::FromProgramFolder("/opt/z");
+TEST(gVars, ProgramAndEnginesComeFromTheInstallationTheRestFromTheLibrary) {
+    const AppFolders folders = AppFolders::FromFolders("/opt/z", "/home/u/.local/share/zorvane/");
     EXPECT_EQ(folders.ProgramFolder, "/opt/z/");
     EXPECT_EQ(folders.EnginesFolder, "/opt/z/Engines/");
-    EXPECT_EQ(folders.PacketsRoot, "/opt/z/Pictures/Packets/");
-    EXPECT_EQ(folders.SurprisesRoot, "/opt/z/Pictures/Surprises/");
-    EXPECT_EQ(folders.FontsFolder, "/opt/z/Fonts/");
-    EXPECT_EQ(folders.SoundsFolder, "/opt/z/Sounds/");
+    EXPECT_EQ(folders.LibraryFolder, "/home/u/.local/share/zorvane/");
+    EXPECT_EQ(folders.PacketsRoot, "/home/u/.local/share/zorvane/Pictures/Packets/");
+    EXPECT_EQ(folders.SurprisesRoot, "/home/u/.local/share/zorvane/Pictures/Surprises/");
+    EXPECT_EQ(folders.FontsFolder, "/home/u/.local/share/zorvane/Fonts/");
+    EXPECT_EQ(folders.SoundsFolder, "/home/u/.local/share/zorvane/Sounds/");
     EXPECT_EQ(folders.BuildFolder, "");
 }
 

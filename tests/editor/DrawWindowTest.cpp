@@ -523,8 +523,9 @@ TEST(DrawWindow, PickingATransparentSpotKeysTheCheckerboardAndResetRestoresEvery
 TEST(DrawWindow, TheColourDialogKeysOnOkAndCancelTouchesNeitherColourNorFile) {
     Editor editor;
     QTemporaryDir program;
-    appFolders() = AppFolders::FromProgramFolder(program.path() + QStringLiteral("/"));
-    const QString file = appFolders().ProgramFolder + QStringLiteral("CustomColors.dat");
+    appFolders() = AppFolders::FromFolders(program.path() + QStringLiteral("/"),
+                                           program.path() + QStringLiteral("/"));
+    const QString file = appFolders().LibraryFolder + QStringLiteral("CustomColors.dat");
     // Upper-case digits and a foreign line: a rewrite would show.
     const QByteArray bytes("ColorA=C80000\r\nOther=1\r\nColorB=ffffffff\r\n");
     WriteFile(file, bytes);

@@ -55,7 +55,7 @@ void Store(const char* name, const QString& text) {
 struct Place {
     TestHome Home;
     WorkingFolder Work;
-    Place() { appFolders() = AppFolders::FromProgramFolder(Work.Path()); }
+    Place() { appFolders() = AppFolders::FromFolders(Work.Path(), Work.Path()); }
 };
 
 QString BlockFamily() {
@@ -319,7 +319,7 @@ TEST(fmDrawFont, ColourSwatches) {
     QTest::mouseClick(dialog.shpFontColor, Qt::RightButton);
     EXPECT_EQ(offered, QColor(Qt::white));
     EXPECT_EQ(dialog.shpFontColor->Color(), 0x000080FFu);
-    EXPECT_TRUE(ReadFile(appFolders().ProgramFolder + "CustomColors.dat").contains("1e140a"));
+    EXPECT_TRUE(ReadFile(appFolders().LibraryFolder + "CustomColors.dat").contains("1e140a"));
 
     // The outline swatch does nothing while the outline is off.
     QTest::mouseClick(dialog.chkOutline, Qt::LeftButton);

@@ -224,7 +224,7 @@ TEST(PicturePreview, ShowsThePictureUnderTheCursor) {
 TEST(IsAlreadyImported, RefusesOnlyFilesInsideTheWorkingFolder) {
     TestHome home;
     const QString program = home.Path() + "/opt/z/";
-    appFolders() = AppFolders::FromProgramFolder(program);
+    appFolders() = AppFolders::FromFolders(program, program);
     for (const char* folder : {"opt/z/Sounds", "opt/z/Pictures/Packets/x", "opt/zz", "opt/Z/Sounds",
                                "opt/other", "home/opt/z/Sounds"})
         QDir().mkpath(home.Path() + "/" + folder);
@@ -263,7 +263,8 @@ TEST(IsAlreadyImported, RefusesOnlyFilesInsideTheWorkingFolder) {
 TEST(IsAlreadyImported, TellsWhichFolderToBrowseOutside) {
     TestHome home;
     const QString program = home.Path() + "/opt/z/";
-    appFolders() = AppFolders::FromProgramFolder(program);
+    // The library is what the user browses; the program lies elsewhere.
+    appFolders() = AppFolders::FromFolders(home.Path() + "/usr/lib/zorvane", program);
     const QStringList boxes =
         BoxesDuring([&] { IsAlreadyImported(program, program + "Sounds/a.wav"); });
     ASSERT_EQ(boxes.size(), 1);

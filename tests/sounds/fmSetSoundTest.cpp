@@ -42,7 +42,7 @@ namespace {
 class SoundDialog : public ::testing::Test {
 protected:
     SoundDialog() {
-        appFolders() = AppFolders::FromProgramFolder(Work.Path());
+        appFolders() = AppFolders::FromFolders(Work.Path(), Work.Path());
         builderState() = BuilderState{};
     }
     ~SoundDialog() override { SetSoundPlayerFactory({}); }

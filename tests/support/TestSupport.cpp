@@ -37,8 +37,10 @@ QString Made(const QString& path) {
 
 TestHome::TestHome()
     : Home("HOME", Made(Dir.path())), Config("XDG_CONFIG_HOME", Made(Dir.path() + "/config")),
-      Tmp("TMPDIR", Made(Dir.path() + "/tmp")), Runtime("XDG_RUNTIME_DIR", Made(Dir.path() + "/run")) {
-    QFile::setPermissions(Dir.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      Data("XDG_DATA_HOME", Made(Dir.path() + "/data")), Tmp("TMPDIR", Made(Dir.path() + "/tmp")),
+      Runtime("XDG_RUNTIME_DIR", Made(Dir.path() + "/run")) {
+    QFile::setPermissions(Dir.path() + "/run",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Made(Desktop());
     Made(Documents());
     WriteFile(ConfigHome() + "/user-dirs.dirs",
@@ -47,12 +49,14 @@ TestHome::TestHome()
                   .toUtf8());
 }
 
-WorkingFolder::WorkingFolder() {
+WorkingFolder::WorkingFolder() : Library("ZORVANE_LIBRARY", Dir.path()) {
     for (const char* sub : {"Engines", "Pictures/Packets", "Pictures/Surprises", "Sounds", "Fonts"})
         QDir().mkpath(Dir.path() + QLatin1Char('/') + QLatin1String(sub));
 }
 
-QString WorkingFolder::Path() const { return Dir.path() + QLatin1Char('/'); }
+QString WorkingFolder::Path() const {
+    return Dir.path() + QLatin1Char('/');
+}
 
 QString WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());

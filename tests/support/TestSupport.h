@@ -32,8 +32,8 @@ private:
     std::optional<QByteArray> Old;
 };
 
-// A private home for one test: settings, temporary folder, desktop and
-// documents all point inside a fresh temporary folder.
+// A private home for one test: settings, temporary folder, desktop,
+// documents and the user's data all point inside a fresh temporary folder.
 class TestHome {
 public:
     TestHome();
@@ -42,16 +42,19 @@ public:
     QString Temp() const { return Dir.path() + QStringLiteral("/tmp"); }
     QString Desktop() const { return Dir.path() + QStringLiteral("/Desktop"); }
     QString Documents() const { return Dir.path() + QStringLiteral("/Documents"); }
+    QString DataHome() const { return Dir.path() + QStringLiteral("/data"); }
 
 private:
     QTemporaryDir Dir;
     ScopedEnv Home;
     ScopedEnv Config;
+    ScopedEnv Data;
     ScopedEnv Tmp;
     ScopedEnv Runtime;
 };
 
-// A working folder laid out as an installation has it, without content.
+// A working folder laid out as an installation has it, without content. For
+// its life it is also the user's library, as a portable folder is.
 class WorkingFolder {
 public:
     WorkingFolder();
@@ -60,6 +63,7 @@ public:
 
 private:
     QTemporaryDir Dir;
+    ScopedEnv Library;
 };
 
 // Writes bytes to path, creating folders; returns path.

@@ -44,7 +44,7 @@ std::function<void(quint32)> Into(quint32& colour) {
 }
 
 struct Folder {
-    Folder() { appFolders() = AppFolders::FromProgramFolder(Work.Path()); }
+    Folder() { appFolders() = AppFolders::FromFolders(Work.Path(), Work.Path()); }
     QString File() const { return Work.Path() + "CustomColors.dat"; }
     TestHome Home;
     WorkingFolder Work;
