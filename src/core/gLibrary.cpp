@@ -1,5 +1,7 @@
 #include "core/gLibrary.h"
 
+#include "core/gUtils.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -121,12 +123,11 @@ void FillLibrary(const QString& installation, const QString& library) {
         const QString target = to.filePath(sample);
         if (!QFileInfo::exists(target)) {
             const QString source = from.filePath(sample);
-            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target))
+            // A new file of the user's own mode, not the installation's
+            // read-only one, so the user's copy is theirs to edit.
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !CopyFileWhole(source, target))
                 Fail(QStringLiteral("Zorvane cannot copy the sample %1 into its library %2.")
                          .arg(sample, QDir::toNativeSeparators(library)));
-            // Installed samples are read-only; the user's copy is theirs to edit.
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner |
-                                              QFile::WriteOwner);
         }
         // Recorded after the copy: an interrupted fill finds the file next
         // time and only records it.
