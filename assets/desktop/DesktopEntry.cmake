@@ -19,8 +19,8 @@ function(zorvane_exec_argument path out)
 endfunction()
 
 # template: the .desktop.in file; destination: the file to write; program:
-# the absolute path of the installed program; app_id: the desktop id
-# without ".desktop".
+# the absolute path of the installed program; app_id: the application's
+# desktop id without ".desktop", which also names its icon.
 function(zorvane_write_desktop_entry template destination program app_id)
     zorvane_exec_argument("${program}" exec)
     file(READ "${template}" text)

@@ -1,12 +1,26 @@
+#include "app/SurprisePlayer.h"
 #include "app/ZorvaneApplication.h"
 #include "app/fmMain.h"
 #include "core/gRegistry.h"
 #include "core/gVars.h"
 #include "platform/SingleInstance.h"
 
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 int main(int argc, char** argv) {
+    // A received file opened with the surprise player: no builder beside it.
+    if (argc > 1 && std::strcmp(argv[1], "--play") == 0) {
+        if (argc != 3) {
+            std::fputs("Usage: zorvane --play FILE\n", stderr);
+            return 2;
+        }
+        return RunSurprisePlayer(QFile::decodeName(argv[2]));
+    }
+
     ZorvaneApplication app(argc, argv);
 
     SingleInstance instance;
