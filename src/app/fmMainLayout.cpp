@@ -53,7 +53,7 @@ void TfrmMain::CreateLayout() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont labelFont = PixelFont(font(), 16);
-    const QFont headerFont = PixelFont(font(), 13);
+    const QFont headerFont = PixelFont(font(), 12);
 
     // Top strip: title, title picture (a link), toolbar.
     QWidget* top = Strip(client, QRect(0, 0, 518, 46));
@@ -127,7 +127,7 @@ void TfrmMain::CreateLayout() {
         // The series drop-down fills the strip between the caption, whose
         // access key leads to it, and the buttons.
         column.SeriesBox = new TSeriesBox(header);
-        const int boxLeft = caption->geometry().right() + 4;
+        const int boxLeft = caption->geometry().right() + 2;
         column.SeriesBox->setGeometry(boxLeft, 0, 119 - boxLeft, 25);
         column.SeriesBox->setAccessibleName(column.SeriesName);
         caption->setBuddy(column.SeriesBox);

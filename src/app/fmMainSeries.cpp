@@ -21,7 +21,7 @@ namespace {
 const QString kPacketsSeriesValue = QStringLiteral("frmMainlbPacketsSeries");
 const QString kSurprisesSeriesValue = QStringLiteral("frmMainlbSurprisesSeries");
 
-constexpr int kArrowWidth = 7;
+constexpr int kArrowWidth = 6;
 constexpr int kPadding = 2;
 
 QStringList BoxItems(const QComboBox* box) {
@@ -84,17 +84,17 @@ void TSeriesBox::paintEvent(QPaintEvent* event) {
     const QColor ink = isEnabled() ? StripTextColour() : StripTextColour().darker(160);
     painter.fillRect(area, StripColour());
 
-    const int arrowLeft = area.right() - kPadding - kArrowWidth + 1;
-    const QRect textArea(kPadding, 0, arrowLeft - 2 * kPadding, area.height());
+    const int arrowLeft = area.width() - kPadding - kArrowWidth;
+    const QRect textArea(kPadding, 0, arrowLeft - 1 - kPadding, area.height());
     painter.setPen(ink);
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(currentText(), Qt::ElideRight, textArea.width()));
 
     QPainterPath arrow;
-    const qreal top = area.height() / 2.0 - 2;
+    const qreal top = area.height() / 2.0 - 1.5;
     arrow.moveTo(arrowLeft, top);
     arrow.lineTo(arrowLeft + kArrowWidth, top);
-    arrow.lineTo(arrowLeft + kArrowWidth / 2.0, top + 4);
+    arrow.lineTo(arrowLeft + kArrowWidth / 2.0, top + 3);
     arrow.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(arrow, ink);
