@@ -337,9 +337,9 @@ TEST(Startup, ASecondStartWhileTheFirstStartsNeverEndsWithNothingShown) {
         ASSERT_EVENTUALLY(first.Said("held") || !first.Running(), 30000);
         ASSERT_TRUE(first.Said("listening")) << first.Said().toStdString();
 
-        TracedStart second(/*held=*/false);
         // What the first had said when the second ended.
         QByteArray firstWhenSecondEnded;
+        TracedStart second(/*held=*/false);
         QObject::connect(&second.Process, &QProcess::finished,
                          [&] { firstWhenSecondEnded = first.Said(); });
         ASSERT_EVENTUALLY(second.Said("waiting for the running start") || !second.Running(), 30000);
