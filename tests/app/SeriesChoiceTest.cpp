@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -99,8 +100,12 @@ void PickWithMouse(QComboBox* box, const QString& series) {
     const int row = box->findText(series, Qt::MatchExactly);
     ASSERT_GE(row, 0) << series.toStdString();
     const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
-    // The pointer travels to the item before the click, as it does by hand.
-    QTest::mouseMove(view->viewport(), at);
+    // The pointer travels to the item before the click, as it does by hand:
+    // the drop-down takes no release that comes without a move from where it
+    // was opened. (QTest's move only sets the cursor on this platform.)
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     ASSERT_EVENTUALLY(!view->isVisible(), 5000);
 }
