@@ -82,7 +82,7 @@ bool SingleInstance::ActivateRunning() {
     // which takes as long as that instance still needs to start: ending
     // earlier would leave the user with nothing on the screen.
     QByteArray answer;
-    while (!answer.contains('\n')) {
+    while (!answer.contains('\n') && answer.size() <= kCameForward.size()) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(-1))
             break;
         answer += socket.readAll();
