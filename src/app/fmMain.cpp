@@ -284,6 +284,7 @@ void TfrmMain::ConnectHandlers() {
     connect(seriesPackets, &TListBox::KeyPress, this, &TfrmMain::lbPacketsSeriesKeyPress);
     connect(seriesSurprises, &TListBox::Click, this, &TfrmMain::lbSurprisesSeriesClick);
     connect(seriesSurprises, &TListBox::KeyPress, this, &TfrmMain::lbSurprisesSeriesKeyPress);
+    ConnectSeriesBoxes();
     connect(lbPackets, &TListBox::Click, this, &TfrmMain::lbPacketsClick);
     connect(lbPackets, &TListBox::KeyPress, this, &TfrmMain::lbPacketsKeyPress);
     connect(lbSurprises, &TListBox::Click, this, &TfrmMain::lbSurprisesClick);
@@ -361,8 +362,10 @@ bool TfrmMain::FormCreate() {
     RegisterFolderFonts(folders.FontsFolder, true);
 
     LoadSeriesList(folders.PacketsRoot, lbPacketsSeries);
+    SelectChosenSeries(lbPacketsSeries);
     lbPacketsSeriesChanged();
     LoadSeriesList(folders.SurprisesRoot, lbSurprisesSeries);
+    SelectChosenSeries(lbSurprisesSeries);
     lbSurprisesSeriesChanged();
 
     folders.TempRoot = IncludeBackslash(GetTempFolder() + TempRootName());

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -91,6 +92,14 @@ public:
     void lbPacketsKeyPress();
     void lbSurprisesClick();
     void lbSurprisesKeyPress();
+
+    // ---- Series drop-downs (fmMainSeries.cpp)
+    // At start, after the series list is filled: selects the series the user
+    // chose last, or the first when that one is gone.
+    void SelectChosenSeries(QListWidget* seriesList);
+    // The user picked series index in a drop-down.
+    void cbPacketsSeriesSelect(int index);
+    void cbSurprisesSeriesSelect(int index);
 
     // ---- Delivery, options, help and more (fmMainDelivery.cpp)
     void ActPreviewExecute();
@@ -205,9 +214,12 @@ public:
     QToolButton* btnSaveAs = nullptr;
     QToolButton* btnSend = nullptr;
 
-    // ---- Picture libraries. The series lists are never shown.
+    // ---- Picture libraries. The series lists hold the names and the
+    // selection; the drop-downs in the header strips show them.
     QListWidget* lbPacketsSeries = nullptr;
     QListWidget* lbSurprisesSeries = nullptr;
+    QComboBox* cbPacketsSeries = nullptr;
+    QComboBox* cbSurprisesSeries = nullptr;
     TPictureList* lbPackets = nullptr;
     TPictureList* lbSurprises = nullptr;
     TThumbnailImages imgPackets;
@@ -251,6 +263,7 @@ private:
     void CreateMenus();
     void CreateLayout(); // fmMainLayout.cpp
     void ConnectHandlers();
+    void ConnectSeriesBoxes(); // fmMainSeries.cpp
     void SetDropTargets(bool registered);
     // True when event is the first delivery of a key to this window's
     // focused control, the moment the window's key preview sees it.

@@ -2,6 +2,7 @@
 // client area of 518 x 535.
 #include "app/fmMain.h"
 
+#include "app/fmMainSeries.h"
 #include "app/fmMainWidgets.h"
 #include "widgets/gWidgets.h"
 
@@ -52,6 +53,7 @@ void TfrmMain::CreateLayout() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont labelFont = PixelFont(font(), 16);
+    const QFont headerFont = PixelFont(font(), 12);
 
     // Top strip: title, title picture (a link), toolbar.
     QWidget* top = Strip(client, QRect(0, 0, 518, 46));
@@ -89,6 +91,8 @@ void TfrmMain::CreateLayout() {
         QString Caption;
         TPictureList*& List;
         QListWidget*& Series;
+        QComboBox*& SeriesBox;
+        QString SeriesName; // what a screen reader calls the drop-down
         TThumbnailImages& Images;
         QToolButton*& Trans;
         QToolButton*& Import;
@@ -99,12 +103,14 @@ void TfrmMain::CreateLayout() {
         QAction* RemoveAction;
     };
     const Column columns[] = {
-        {35, QStringLiteral("Packet"), lbPackets, lbPacketsSeries, imgPackets, btnTransPacket,
-         btnImportPacket, btnModifyPacket, btnRemovePacket, ActImportPacketPicture,
-         ActModifyPacketPicture, ActRemovePacketPicture},
-        {288, QStringLiteral("Surprise"), lbSurprises, lbSurprisesSeries, imgSurprises,
-         btnTransSurprise, btnImportSurprise, btnModifySurprise, btnRemoveSurprise,
-         ActImportSurprisePicture, ActModifySurprisePicture, ActRemoveSurprisePicture},
+        {35, QStringLiteral("P&acket"), lbPackets, lbPacketsSeries, cbPacketsSeries,
+         QStringLiteral("Packet series"), imgPackets, btnTransPacket, btnImportPacket,
+         btnModifyPacket, btnRemovePacket, ActImportPacketPicture, ActModifyPacketPicture,
+         ActRemovePacketPicture},
+        {288, QStringLiteral("S&urprise"), lbSurprises, lbSurprisesSeries, cbSurprisesSeries,
+         QStringLiteral("Surprise series"), imgSurprises, btnTransSurprise, btnImportSurprise,
+         btnModifySurprise, btnRemoveSurprise, ActImportSurprisePicture, ActModifySurprisePicture,
+         ActRemoveSurprisePicture},
     };
     for (const Column& column : columns) {
         const int left = column.Left;
@@ -113,7 +119,18 @@ void TfrmMain::CreateLayout() {
         Strip(client, QRect(left + 220, 59, 3, 271));
         Strip(client, QRect(left - 3, 327, 226, 3));
         QWidget* header = Strip(client, QRect(left, 59, 220, 26));
-        Caption(header, column.Caption, QPoint(6, 4), labelFont, StripTextColour());
+        // A smaller caption than the labels' leaves the series drop-down room
+        // for a name.
+        QLabel* caption =
+            Caption(header, column.Caption, QPoint(6, 0), headerFont, StripTextColour());
+        caption->move(6, (25 - caption->height()) / 2);
+        // The series drop-down fills the strip between the caption, whose
+        // access key leads to it, and the buttons.
+        column.SeriesBox = new TSeriesBox(header);
+        const int boxLeft = caption->geometry().right() + 2;
+        column.SeriesBox->setGeometry(boxLeft, 0, 119 - boxLeft, 25);
+        column.SeriesBox->setAccessibleName(column.SeriesName);
+        caption->setBuddy(column.SeriesBox);
         column.Trans = FlatButton(header, QSize(21, 21));
         column.Trans->setGeometry(120, 0, 25, 25);
         column.Import = ActionButton(header, QRect(145, 0, 25, 25), column.ImportAction,
@@ -184,7 +201,9 @@ void TfrmMain::CreateLayout() {
     btnExit = new QPushButton(QStringLiteral("Exit"), bottom);
     btnExit->setGeometry(438, 1, 75, 23);
 
-    setTabOrder(lbPackets, lbSurprises);
+    setTabOrder(cbPacketsSeries, lbPackets);
+    setTabOrder(lbPackets, cbSurprisesSeries);
+    setTabOrder(cbSurprisesSeries, lbSurprises);
     setTabOrder(lbSurprises, lbPacketSound);
     setTabOrder(lbPacketSound, lbOpenEffect);
     setTabOrder(lbOpenEffect, lbSurpriseSound);

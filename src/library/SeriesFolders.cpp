@@ -93,3 +93,10 @@ int FindItemByPath(const QStringList& items, const QString& path) {
     }
     return -1;
 }
+
+int StartSeriesIndex(const QStringList& names, const QString& chosen) {
+    if (names.isEmpty())
+        return -1;
+    const qsizetype index = chosen.isEmpty() ? -1 : names.indexOf(chosen);
+    return index >= 0 ? static_cast<int>(index) : 0;
+}

@@ -24,3 +24,8 @@ QStringList SeriesPicturePaths(const QString& seriesFolder);
 
 // The first index whose item equals path ignoring case, or -1.
 int FindItemByPath(const QStringList& items, const QString& path);
+
+// The series a library shows at start: the one the user chose last while it
+// still exists (compared exactly, as the file system tells folders apart),
+// else the first; -1 for a library without series.
+int StartSeriesIndex(const QStringList& names, const QString& chosen);

@@ -9,6 +9,8 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <utility>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,9 +18,10 @@
 namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const QByteArray kCameForward = QByteArrayLiteral("forward\n");
 constexpr int kConnectTimeoutMs = 500;
-constexpr int kHandOverAttempts = 20;
-constexpr unsigned long kHandOverPauseMs = 100;
+constexpr int kClaimAttempts = 20;
+constexpr unsigned long kClaimPauseMs = 100;
 
 // What lies at path, not followed, belongs to this user.
 bool OwnedByMe(const QString& path) {
@@ -72,9 +75,19 @@ bool SingleInstance::ActivateRunning() {
     if (!socket.waitForConnected(kConnectTimeoutMs) || !PeerIsMe(socket))
         return false;
     socket.write(kActivate);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    if (!socket.waitForBytesWritten(kConnectTimeoutMs))
+        return false;
+    emit waitingForRunning();
+    // The answer comes when the running instance's window has come forward,
+    // which takes as long as that instance still needs to start: ending
+    // earlier would leave the user with nothing on the screen.
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= kCameForward.size()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(-1))
+            break;
+        answer += socket.readAll();
+    }
+    return answer.startsWith(kCameForward);
 }
 
 bool SingleInstance::Listen() {
@@ -104,25 +117,54 @@ bool SingleInstance::Listen() {
     return true;
 }
 
-bool SingleInstance::HandOver() {
-    // The instance that won the lock may not be listening yet.
-    for (int attempt = 0; attempt < kHandOverAttempts; ++attempt) {
+SingleInstance::Start SingleInstance::Claim() {
+    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
         if (ActivateRunning())
-            return true;
-        QThread::msleep(kHandOverPauseMs);
+            return Start::HandedOver;
+        if (Listen())
+            return Start::Run;
+        QThread::msleep(kClaimPauseMs);
     }
-    return false;
+    return Start::Failed;
+}
+
+void SingleInstance::AnswerRequests() {
+    Answering = true;
+    const QList<QPointer<QLocalSocket>> waiting = std::exchange(Waiting, {});
+    for (const QPointer<QLocalSocket>& socket : waiting) {
+        if (socket)
+            Answer(socket);
+    }
+}
+
+void SingleInstance::Close() {
+    Answering = false;
+    Waiting.clear();
+    Server.reset();
+    Lock.reset();
 }
 
 void SingleInstance::OnNewConnection() {
     while (QLocalSocket* socket = Server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto readRequest = [this, socket] {
-            if (socket->readAll().contains(kActivate.trimmed()))
-                emit activationRequested();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, readRequest);
-        if (socket->bytesAvailable() > 0)
-            readRequest();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
+        ReadRequest(socket);
     }
+}
+
+void SingleInstance::ReadRequest(QLocalSocket* socket) {
+    if (!socket->canReadLine())
+        return;
+    if (socket->readLine() != kActivate)
+        return;
+    if (Answering)
+        Answer(socket);
+    else
+        Waiting.append(socket);
+}
+
+void SingleInstance::Answer(QLocalSocket* socket) {
+    emit activationRequested();
+    socket->write(kCameForward);
+    socket->flush();
 }

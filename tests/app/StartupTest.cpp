@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include <unistd.h>
 
 using testsupport::TestHome;
@@ -40,6 +44,49 @@ void StartFirstInstance(QProcess& first) {
                           (QFileInfo(kProgram).absoluteFilePath()),
                       10000);
 }
+
+// Runs ask on a thread of its own, as another start would, while this
+// thread's events let an instance here answer it.
+template <typename Ask> auto FromAnotherStart(Ask ask) {
+    auto asked = std::async(std::launch::async, ask);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        10000));
+    return asked.get();
+}
+
+// A start of the program whose start-up lines the test follows.
+class TracedStart {
+public:
+    explicit TracedStart(bool held) {
+        QProcessEnvironment env = ChildEnvironment();
+        env.insert("ZORVANE_TEST_START_LOG", "1");
+        if (held)
+            env.insert("ZORVANE_TEST_HOLD_START", "1");
+        // No desktop bus: nothing may wait on one.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
+        env.remove("AT_SPI_BUS_ADDRESS");
+        Process.setProcessEnvironment(env);
+        Process.start(kProgram);
+    }
+    ~TracedStart() {
+        Process.kill();
+        Process.waitForFinished(10000);
+    }
+    TracedStart(const TracedStart&) = delete;
+    TracedStart& operator=(const TracedStart&) = delete;
+
+    // The lines said so far.
+    QByteArray Said() {
+        Log += Process.readAllStandardError();
+        return Log;
+    }
+    bool Said(const char* line) { return Said().contains(QByteArray("zorvane start: ") + line); }
+    bool Running() const { return Process.state() != QProcess::NotRunning; }
+
+    QProcess Process;
+    QByteArray Log;
+};
 
 } // namespace
 
@@ -143,6 +190,7 @@ TEST(Startup, SecondStartRaisesTheFirstAndEndsQuietly) {
     ASSERT_TRUE(instance.Listen());
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &TfrmMain::BringForward);
+    instance.AnswerRequests();
     window.showMinimized();
     ASSERT_EVENTUALLY(window.isMinimized(), 5000);
     QSignalSpy activated(&instance, &SingleInstance::activationRequested);
@@ -207,11 +255,32 @@ TEST(Startup, AStartThatLosesTheRaceToListenHandsOver) {
     TestHome home;
     SingleInstance first;
     ASSERT_TRUE(first.Listen());
+    first.AnswerRequests();
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
-    SingleInstance second;
-    EXPECT_FALSE(second.Listen()) << "a live instance holds the name";
-    EXPECT_TRUE(second.HandOver());
-    ASSERT_EVENTUALLY(activated.count() == 1, 5000);
+    EXPECT_EQ(FromAnotherStart([] {
+                  SingleInstance second;
+                  EXPECT_FALSE(second.Listen()) << "a live instance holds the name";
+                  return second.Claim();
+              }),
+              SingleInstance::Start::HandedOver);
+    EXPECT_EQ(activated.count(), 1);
+}
+
+TEST(Startup, AStartWaitingForTheFirstRunsWhenTheFirstCloses) {
+    TestHome home;
+    SingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    std::atomic<bool> waiting{false};
+    auto claimed = std::async(std::launch::async, [&waiting] {
+        SingleInstance second;
+        QObject::connect(&second, &SingleInstance::waitingForRunning,
+                         [&waiting] { waiting = true; });
+        return second.Claim();
+    });
+    ASSERT_EVENTUALLY(waiting.load(), 10000);
+    // The first ends before its window exists (or after it closed).
+    first.Close();
+    EXPECT_EQ(FromAnotherStart([&] { return claimed.get(); }), SingleInstance::Start::Run);
 }
 
 TEST(Startup, TheSocketLiesOnlyWhereNoOtherUserReachesIt) {
@@ -229,8 +298,8 @@ TEST(Startup, TheSocketLiesOnlyWhereNoOtherUserReachesIt) {
         EXPECT_EQ(QFileInfo(QFileInfo(server).path()).permissions() & 0x0077, 0);
         SingleInstance first;
         ASSERT_TRUE(first.Listen());
-        SingleInstance second;
-        EXPECT_TRUE(second.ActivateRunning());
+        first.AnswerRequests();
+        EXPECT_TRUE(FromAnotherStart([] { return SingleInstance().ActivateRunning(); }));
     }
     // A link put in place of that folder is never used.
     testsupport::ScopedEnv env("XDG_RUNTIME_DIR", QString());
@@ -257,4 +326,42 @@ TEST(Startup, ALeftoverSocketOfAnotherUserIsNeitherTrustedNorRemoved) {
     EXPECT_FALSE(instance.ActivateRunning());
     EXPECT_FALSE(instance.Listen());
     EXPECT_TRUE(QFileInfo::exists(server));
+}
+
+TEST(Startup, ASecondStartWhileTheFirstStartsNeverEndsWithNothingShown) {
+    enum class Then { TheFirstShowsItsWindow, TheFirstEnds };
+    for (const Then then : {Then::TheFirstShowsItsWindow, Then::TheFirstEnds}) {
+        const bool shows = then == Then::TheFirstShowsItsWindow;
+        TestHome home;
+        TracedStart first(/*held=*/true);
+        ASSERT_EVENTUALLY(first.Said("held") || !first.Running(), 30000);
+        ASSERT_TRUE(first.Said("listening")) << first.Said().toStdString();
+
+        // What the first had said when the second ended.
+        QByteArray firstWhenSecondEnded;
+        TracedStart second(/*held=*/false);
+        QObject::connect(&second.Process, &QProcess::finished,
+                         [&] { firstWhenSecondEnded = first.Said(); });
+        ASSERT_EVENTUALLY(second.Said("waiting for the running start") || !second.Running(), 30000);
+        ASSERT_TRUE(second.Running()) << second.Said().toStdString();
+
+        if (shows) {
+            first.Process.write("\n");
+            ASSERT_EVENTUALLY(!second.Running(), 30000);
+            EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(second.Process.exitCode(), 0);
+            const QByteArray said = firstWhenSecondEnded;
+            EXPECT_TRUE(said.contains("window shown")) << said.toStdString();
+            EXPECT_GT(said.indexOf("came forward"), said.indexOf("window shown"))
+                << "the second ends once the first's window came forward: " << said.toStdString();
+            EXPECT_TRUE(first.Running());
+            EXPECT_FALSE(second.Said("listening"));
+        } else {
+            first.Process.kill();
+            ASSERT_TRUE(first.Process.waitForFinished(30000));
+            ASSERT_EVENTUALLY(second.Said("window shown") || !second.Running(), 30000);
+            EXPECT_TRUE(second.Running()) << second.Said().toStdString();
+            EXPECT_TRUE(second.Said("listening"));
+        }
+    }
 }
