@@ -53,6 +53,7 @@ without a window: it builds a surprise exactly as the builder does, shows
 and extracts what a surprise holds, runs the picture checks, makes
 thumbnails and writes a surprise as a web page.
 It uses the engines of the installation it belongs to.
+.PP
 ${overview_troff}.SH COMMANDS
 ${commands_troff}.SH \"EXIT STATUS\"
 0 on success, 1 when a check or the work itself failed (the message is

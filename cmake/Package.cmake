@@ -6,11 +6,15 @@
 set(ZORVANE_MAINTAINER "Quelv <quelv@zorvane.example.org>")
 set(package_dir "${CMAKE_BINARY_DIR}/package")
 
-if(IS_ABSOLUTE "${ZORVANE_INSTALL_SUBDIR}")
-    set(ZORVANE_INSTALL_DIR "${ZORVANE_INSTALL_SUBDIR}")
-else()
-    set(ZORVANE_INSTALL_DIR "${CMAKE_INSTALL_PREFIX}/${ZORVANE_INSTALL_SUBDIR}")
-endif()
+set(ZORVANE_PACKAGE_PREFIX /usr)
+# Where the package puts them, for the manual page.
+foreach(kind INSTALL DATA)
+    if(IS_ABSOLUTE "${ZORVANE_${kind}_SUBDIR}")
+        set(ZORVANE_${kind}_DIR "${ZORVANE_${kind}_SUBDIR}")
+    else()
+        set(ZORVANE_${kind}_DIR "${ZORVANE_PACKAGE_PREFIX}/${ZORVANE_${kind}_SUBDIR}")
+    endif()
+endforeach()
 
 # The commands are links, so each program still finds its installation
 # beside its real file.
@@ -53,8 +57,8 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 # The desktop entry's Exec is written at install time from the prefix: it
 # must be the real one, not CPack's staging folder.
 set(CPACK_SET_DESTDIR ON)
-set(CPACK_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX "${ZORVANE_PACKAGE_PREFIX}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${ZORVANE_PACKAGE_PREFIX}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
@@ -83,5 +87,6 @@ if(ZORVANE_TESTS AND NOT ZORVANE_SANITIZE)
     add_test(NAME package.deb
         COMMAND "${CMAKE_SOURCE_DIR}/packaging/check-package.sh" "${CMAKE_BINARY_DIR}"
                 "${PROJECT_VERSION}")
-    set_tests_properties(package.deb PROPERTIES TIMEOUT 1200)
+    # Both installs write the desktop entry in the build tree.
+    set_tests_properties(package.deb PROPERTIES TIMEOUT 1200 RESOURCE_LOCK zorvane_install)
 endif()

@@ -196,7 +196,8 @@ packets_before="$(wc -l <"$XDG_RUNTIME_DIR/packets-before")"
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+p
 xdotool key --clearmodifiers i
-wait_for '[[ "$(xdotool search --onlyvisible --pid "$gui" --name . | wc -l)" -ge 2 ]]'
+visible() { xdotool search --onlyvisible --pid "$gui" --name . 2>/dev/null | wc -l; }
+wait_for '[[ "$(visible)" -ge 2 ]]'
 # Without a window manager nobody gives the dialog the keyboard.
 xdotool search --onlyvisible --pid "$gui" --name . >"$XDG_RUNTIME_DIR/windows"
 dialog="$(grep -vx "$main" "$XDG_RUNTIME_DIR/windows" | head -n 1)"
@@ -204,7 +205,6 @@ xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 "$HOME/Gift.png"
 echo "SHOT import"; read -r
 # The first Return may only take the completer's suggestion.
-visible() { xdotool search --onlyvisible --pid "$gui" --name . 2>/dev/null | wc -l; }
 for _ in 1 2 3; do
     [[ "$(visible)" -ge 2 ]] || break
     xdotool windowfocus --sync "$dialog" 2>/dev/null || break
