@@ -64,8 +64,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVANE_HOMEPAGE}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "make small self-running greeting surprises
-Zorvane builds surprises: small programs that show a wrapped packet picture
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "make small self-running greeting surprises")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zorvane builds surprises: small programs that show a wrapped packet picture
 with a sound, open with an effect (after a password, if one was set) and
 reveal the surprise picture with its own sound. It holds picture and sound
 libraries, a layered picture editor with text, and the engines a surprise
