@@ -259,6 +259,7 @@ coproc user_run {
     in_root runuser -u tester -- env HOME=/home/tester USER=tester DISPLAY="$display" \
         XDG_RUNTIME_DIR=/tmp/runtime-tester bash /tmp/as-user.sh 2>&1
 }
+# shellcheck disable=SC2154 # set by coproc
 user_pid=$user_run_PID
 while IFS= read -r line <&"${user_run[0]}"; do
     if [[ "$line" == "SHOT "* ]]; then
