@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Zorvane needs, builds it and runs every test, headless:
 # once in the ordinary build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (with the fuzz targets).
+# UndefinedBehaviorSanitizer (with the fuzz targets). The ordinary build's
+# tests also make the Debian package and check it (package.deb).
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 zorvane_install_packages

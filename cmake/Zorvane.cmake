@@ -69,14 +69,39 @@ function(zorvane_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
-# The empty folders of the working folder; later targets fill them.
+# The empty folders of the working folder; later targets fill them. An
+# installation keeps the samples apart from the programs (architecture-
+# independent data) and links them back, so it keeps the working folder's
+# layout.
 set(ZORVANE_WORKING_FOLDERS Engines Pictures/Packets Pictures/Surprises Sounds Fonts)
 function(zorvane_stage_folders)
     set(dirs)
     foreach(d ${ZORVANE_WORKING_FOLDERS})
         list(APPEND dirs "${ZORVANE_STAGE_DIR}/${d}")
-        install(DIRECTORY DESTINATION "${ZORVANE_INSTALL_SUBDIR}/${d}")
+        if(d STREQUAL "Engines" OR ZORVANE_DATA_SUBDIR STREQUAL ZORVANE_INSTALL_SUBDIR)
+            install(DIRECTORY DESTINATION "${ZORVANE_INSTALL_SUBDIR}/${d}")
+        else()
+            install(DIRECTORY DESTINATION "${ZORVANE_DATA_SUBDIR}/${d}" COMPONENT zorvane_samples)
+        endif()
     endforeach()
+    if(NOT ZORVANE_DATA_SUBDIR STREQUAL ZORVANE_INSTALL_SUBDIR)
+        foreach(d Pictures Sounds Fonts)
+            zorvane_link("${ZORVANE_INSTALL_SUBDIR}/${d}" "${ZORVANE_DATA_SUBDIR}/${d}"
+                         COMPONENT zorvane_samples)
+        endforeach()
+    endif()
     add_custom_target(zorvane_stage ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${dirs}
         COMMENT "Staging the working folder")
+endfunction()
+
+# zorvane_link(LINK TARGET [COMPONENT c]): installs a symbolic link; both are
+# where they end up, relative to the prefix or absolute.
+function(zorvane_link link target)
+    cmake_parse_arguments(ARG "" "COMPONENT" "" ${ARGN})
+    set(component)
+    if(ARG_COMPONENT)
+        set(component COMPONENT ${ARG_COMPONENT})
+    endif()
+    install(CODE "include(\"${CMAKE_SOURCE_DIR}/cmake/InstallLink.cmake\")
+                  zorvane_install_link(\"${link}\" \"${target}\")" ${component})
 endfunction()

@@ -12,8 +12,9 @@ zorvane_library(zorvane_editor_text
 # Festive fonts for a new user: display fonts of Debian's font packages
 # (SIL Open Font License; scripts/packages.txt installs them), staged into the
 # working folder's Fonts, which the builder registers at every start, with
-# their licences beside them in Fonts/Licences. Installed from the system's
-# copies, so nothing a user imported into the staged folder is installed.
+# their licences beside them in Fonts/Licences. An installation links to the
+# system's copies (its package depends on the font packages), so nothing a
+# user imported into the staged folder is installed.
 # Comfortaa Bold is the text dialog's first-use font.
 set(zorvane_starter_fonts
     "fonts-cabinsketch|/usr/share/fonts/truetype/cabinsketch|CabinSketch-Regular.ttf,CabinSketch-Bold.ttf"
@@ -46,15 +47,15 @@ foreach(entry IN LISTS zorvane_starter_fonts)
             COMMAND ${CMAKE_COMMAND} -E copy "${folder}/${name}" "${ZORVANE_STAGE_DIR}/Fonts/${name}"
             DEPENDS "${folder}/${name}" VERBATIM)
         list(APPEND staged_fonts "${ZORVANE_STAGE_DIR}/Fonts/${name}")
-        install(FILES "${folder}/${name}" DESTINATION "${ZORVANE_INSTALL_SUBDIR}/Fonts"
-                COMPONENT zorvane_samples)
+        zorvane_link("${ZORVANE_DATA_SUBDIR}/Fonts/${name}" "${folder}/${name}"
+                     COMPONENT zorvane_samples)
     endforeach()
     add_custom_command(OUTPUT "${ZORVANE_STAGE_DIR}/Fonts/Licences/${package}.copyright"
         COMMAND ${CMAKE_COMMAND} -E copy "${licence}"
                 "${ZORVANE_STAGE_DIR}/Fonts/Licences/${package}.copyright"
         DEPENDS "${licence}" VERBATIM)
     list(APPEND staged_fonts "${ZORVANE_STAGE_DIR}/Fonts/Licences/${package}.copyright")
-    install(FILES "${licence}" DESTINATION "${ZORVANE_INSTALL_SUBDIR}/Fonts/Licences"
+    install(FILES "${licence}" DESTINATION "${ZORVANE_DATA_SUBDIR}/Fonts/Licences"
             RENAME "${package}.copyright" COMPONENT zorvane_samples)
 endforeach()
 add_custom_target(zorvane_starter_fonts ALL DEPENDS ${staged_fonts})

@@ -1,0 +1,22 @@
+# Install-time helper: a symbolic link, both ends given as where they end up
+# (absolute, or relative to the install prefix). Debian's rule: relative
+# inside one top-level folder, absolute across them.
+function(zorvane_install_link link target)
+    foreach(var link target)
+        if(NOT IS_ABSOLUTE "${${var}}")
+            set(${var} "${CMAKE_INSTALL_PREFIX}/${${var}}")
+        endif()
+    endforeach()
+    get_filename_component(folder "${link}" DIRECTORY)
+    string(REGEX MATCH "^/[^/]*" link_top "${link}")
+    string(REGEX MATCH "^/[^/]*" target_top "${target}")
+    if(link_top STREQUAL target_top)
+        file(RELATIVE_PATH target "${folder}" "${target}")
+    endif()
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}${folder}")
+    file(REMOVE "$ENV{DESTDIR}${link}")
+    file(CREATE_LINK "${target}" "$ENV{DESTDIR}${link}" SYMBOLIC)
+    message(STATUS "Installing: $ENV{DESTDIR}${link} -> ${target}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "$ENV{DESTDIR}${link}")
+    set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
+endfunction()
