@@ -49,6 +49,7 @@ expected=(
     "/usr/share/zorvane/Fonts/Comfortaa-Bold.ttf -> ../../fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
     /usr/share/zorvane/Fonts/Licences/fonts-comfortaa.copyright
     /usr/share/applications/org.example.zorvane.Zorvane.desktop
+    /usr/share/applications/zorvane-surprise-player.desktop
     /usr/share/metainfo/org.example.zorvane.Zorvane.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/org.example.zorvane.Zorvane.svg
     /usr/share/icons/hicolor/48x48/apps/org.example.zorvane.Zorvane.png
@@ -88,6 +89,9 @@ done < <(cd "$work/root" && find . -type l | sed 's|^\.||')
 grep -qx 'Exec=/usr/lib/zorvane/zorvane' \
     "$work/root/usr/share/applications/org.example.zorvane.Zorvane.desktop" ||
     fail "the desktop entry does not start /usr/lib/zorvane/zorvane"
+grep -qx 'Exec=/usr/lib/zorvane/zorvane --play %f' \
+    "$work/root/usr/share/applications/zorvane-surprise-player.desktop" ||
+    fail "the player entry does not play its file with /usr/lib/zorvane/zorvane --play"
 for program in zorvane zorvane-cli Engines/Surprise.exe; do
     [[ "$(file -L "$work/root/usr/lib/zorvane/$program")" == *", stripped"* ]] ||
         fail "$program is not stripped"
