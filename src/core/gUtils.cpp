@@ -146,3 +146,12 @@ bool CopyFileWhole(const QString& source, const QString& target, bool keepPermis
     }
     return out.commit();
 }
+
+bool WriteFileWhole(const QString& target, const QByteArray& bytes, QString* error) {
+    QSaveFile out(target);
+    const bool written =
+        out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    if (!written && error)
+        *error = out.errorString();
+    return written;
+}
