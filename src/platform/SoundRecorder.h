@@ -41,6 +41,7 @@ public:
     static constexpr int kSampleRate = 48000;
 
     enum class StopReason { Asked, Limit, DeviceLost };
+    Q_ENUM(StopReason)
 
     explicit SoundRecorder(qint64 limitMs, QObject* parent = nullptr);
     ~SoundRecorder() override;
