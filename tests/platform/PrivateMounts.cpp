@@ -59,8 +59,7 @@ ScopedMount ScopedMount::Small(const QString& folder, int bytes) {
     if (!PrivateMountsAvailable())
         return mounted;
     const QByteArray options = "size=" + QByteArray::number(bytes);
-    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) ==
-        0)
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0)
         mounted.Folder = folder;
     return mounted;
 }

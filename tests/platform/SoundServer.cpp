@@ -42,8 +42,8 @@ public:
         for (const char* sub : {"home", "runtime", "config"})
             QDir(dir).mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(dir + QStringLiteral("/runtime"), QFileDevice::ReadOwner |
-                                                                  QFileDevice::WriteOwner |
-                                                                  QFileDevice::ExeOwner);
+                                                                    QFileDevice::WriteOwner |
+                                                                    QFileDevice::ExeOwner);
         // -n: no system script; only what is below. Anonymous access, since
         // the server's cookie lies in its own home.
         QFile config(dir + QStringLiteral("/server.pa"));
@@ -152,9 +152,8 @@ bool PrivateSoundServer::AddTone(const QString& name, int hz) {
 
 bool PrivateSoundServer::RemoveSource(const QString& name) {
     bool ok = false;
-    const QString modules = Pactl({QStringLiteral("list"), QStringLiteral("short"),
-                                   QStringLiteral("modules")},
-                                  &ok);
+    const QString modules =
+        Pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}, &ok);
     for (const QString& line : modules.split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() >= 3 && fields[1] == QLatin1String("module-sine-source") &&
