@@ -41,12 +41,13 @@ TfrmRecordVoice::TfrmRecordVoice(const QString& soundsFolder, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       SoundsFolder(soundsFolder), Recording(std::make_unique<SoundRecorder>(kVoiceLimitMs)) {
     setObjectName(QStringLiteral("frmRecordVoice"));
-    setWindowTitle(QStringLiteral("Record a voice message"));
+    setWindowTitle(kTitle);
     CreateLayout();
 
     connect(Recording.get(), &SoundRecorder::Level, this, [this](double peakDbfs) {
         pbLevel->setValue(std::clamp(int(peakDbfs) + kMeterRangeDb, 0, kMeterRangeDb));
         ShowTime();
+        KeyState();
     });
     connect(Recording.get(), &SoundRecorder::DeviceMoved, this, [this](const QString& name) {
         FillDevices();
@@ -93,6 +94,13 @@ void TfrmRecordVoice::CreateLayout() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    QWidget* header = Strip(this, 25);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(6, 0, 0, 0);
+    headerRow->addWidget(StripTitle(header, QStringLiteral("Record a voice message")));
+    headerRow->addStretch();
+    layout->addWidget(header);
+
     auto* body = new QWidget(this);
     auto* form = new QFormLayout(body);
     form->setContentsMargins(10, 10, 10, 6);
@@ -138,6 +146,9 @@ void TfrmRecordVoice::CreateLayout() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setWordWrap(true);
     lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the longest message, so the window never has to grow.
+    lblStatus->setMinimumHeight(lblStatus->fontMetrics().lineSpacing() * 3);
     form->addRow(lblStatus);
     layout->addWidget(body, 1);
 
@@ -160,7 +171,7 @@ void TfrmRecordVoice::CreateLayout() {
     connect(btnSave, &QPushButton::clicked, this, &TfrmRecordVoice::SaveClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmRecordVoice::reject);
     connect(cmbDevice, &QComboBox::currentIndexChanged, this, &TfrmRecordVoice::KeyState);
-    setMinimumWidth(400);
+    setMinimumWidth(440);
 }
 
 void TfrmRecordVoice::FillDevices() {

@@ -107,6 +107,16 @@ TEST_F(RecordWindow, RecordsThroughTheLibraryDialogAndSelectsTheMessage) {
         Shot(window, "recording");
         Click(window->btnStop);
         recordedMs = window->Recorder().DurationMs();
+        // Play back reaches the server's output; Stop ends it.
+        Click(window->btnPlay);
+        EXPECT_TRUE(window->btnStop->isEnabled());
+        EXPECT_EVENTUALLY(!Server()
+                               .Pactl({QStringLiteral("list"), QStringLiteral("short"),
+                                       QStringLiteral("sink-inputs")})
+                               .isEmpty(),
+                          kWaitMs);
+        Click(window->btnStop);
+        EXPECT_FALSE(window->btnStop->isEnabled());
         EXPECT_TRUE(window->btnPlay->isEnabled());
         window->edName->selectAll();
         QTest::keyClicks(window->edName, QStringLiteral("Hello Anna"));
@@ -165,6 +175,7 @@ TEST_F(RecordWindow, WithoutInputItSaysSoUntilOneComes) {
         << window.lblStatus->text().toStdString();
     EXPECT_FALSE(window.btnRecord->isEnabled());
     EXPECT_FALSE(window.btnSave->isEnabled());
+    Shot(&window, "no-input");
 
     ASSERT_TRUE(Server().AddTone(kToneSource, kToneHz));
     ASSERT_EVENTUALLY(window.btnRecord->isEnabled(), kWaitMs);
@@ -203,6 +214,9 @@ TEST_F(RecordWindow, InputRemovedWhileRecording) {
         } else {
             EXPECT_FALSE(window.Recorder().IsRecording());
         }
+        Shot(&window, c.OtherLeft ? "input-moved" : "input-lost");
+        if (window.Recorder().IsRecording())
+            Click(window.btnStop);
         const qint64 recordedMs = window.Recorder().DurationMs();
         // What was recorded can be saved.
         window.edName->setText(name);
