@@ -8,6 +8,7 @@
 #include "sounds/SoundFixtures.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
+#include "web/WebSounds.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -140,7 +141,8 @@ TEST_F(RecordWindow, RecordsThroughTheLibraryDialogAndSelectsTheMessage) {
         DominantHz(mp3.Samples.data() + mp3.SampleRate / 2, size_t(mp3.SampleRate), mp3.SampleRate),
         kToneHz);
 
-    // Preview plays the file itself; the program's own player can.
+    // Preview plays the file itself; the program's own player, which the
+    // engine plays with too, can.
     log->clear();
     dialog.ActPlay->trigger();
     EXPECT_EQ(log->value(2), QStringLiteral("Open ") + path);
@@ -149,6 +151,9 @@ TEST_F(RecordWindow, RecordsThroughTheLibraryDialogAndSelectsTheMessage) {
     ASSERT_TRUE(player.Open(path));
     ASSERT_EVENTUALLY(loaded.count() > 0, kWaitMs);
     EXPECT_NEAR(player.DurationMs(), recordedMs, 100);
+    // The web page carries an MP3 as it is.
+    const QByteArray bytes = ReadFile(path);
+    EXPECT_EQ(ToWebSound(QStringLiteral("s1.mp3"), bytes).Bytes, bytes);
 }
 
 TEST_F(RecordWindow, CancelAndClosingLeaveNothingBehind) {
