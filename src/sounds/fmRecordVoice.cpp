@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,8 +293,11 @@ void TfrmRecordVoice::SaveClick() {
     StopPlaying();
     Recording->Stop();
     KeyState();
+    // Five minutes take a few seconds to encode.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const VoiceSaveResult result = SaveVoiceMessage(
         Recording->Samples(), SoundRecorder::kSampleRate, SoundsFolder, edName->text());
+    QGuiApplication::restoreOverrideCursor();
     if (result.FileName.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, kTitle, result.Error, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
