@@ -146,3 +146,19 @@ bool CopyFileWhole(const QString& source, const QString& target, bool keepPermis
     }
     return out.commit();
 }
+
+bool WriteFileWhole(const QString& target, const QByteArray& bytes, QString* error) {
+    QSaveFile out(target);
+    // Unbuffered and written until the system refuses, so that a failure
+    // keeps the system's reason (a full disk first takes what fits).
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 at = 0; written && at < bytes.size();) {
+        const qint64 n = out.write(bytes.constData() + at, bytes.size() - at);
+        written = n > 0;
+        at += n;
+    }
+    written = written && out.commit();
+    if (!written && error)
+        *error = out.errorString();
+    return written;
+}

@@ -37,6 +37,10 @@ void DeleteTempTree(const QString& root);
 // carries source's mode (an executable stays executable). False on failure.
 bool CopyFileWhole(const QString& source, const QString& target, bool keepPermissions = false);
 
+// Writes bytes as target the same way: whole or not at all. On failure,
+// error (when given) receives the system's reason.
+bool WriteFileWhole(const QString& target, const QByteArray& bytes, QString* error = nullptr);
+
 // Adds (reg true) or removes (reg false) every file of folder as a font of
 // this process. Files that are not fonts are simply not taken.
 void RegisterFolderFonts(const QString& folder, bool reg);

@@ -7,6 +7,7 @@
 #include "library/ImportDialog.h"
 #include "platform/SoundPlayer.h"
 #include "sounds/SoundLibrary.h"
+#include "sounds/fmRecordVoice.h"
 #include "sounds/SoundSlots.h"
 #include "widgets/gWidgets.h"
 
@@ -185,6 +186,8 @@ void TfrmSetSound::CreateActions() {
     ActStop = make(QStringLiteral("S&top Playing"), &TfrmSetSound::ActStopExecute);
     ActImportSound = make(QStringLiteral("&Import Sound"), &TfrmSetSound::ActImportSoundExecute);
     ActRemoveSound = make(QStringLiteral("&Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
+    ActRecordVoice = make(QStringLiteral("Re&cord..."), &TfrmSetSound::ActRecordVoiceExecute);
+    ActRecordVoice->setToolTip(QStringLiteral("Record a voice message"));
     ActSelect->setEnabled(false);
 }
 
@@ -242,6 +245,12 @@ void TfrmSetSound::CreateLayout() {
     QWidget* footer = Strip(this, kFooterHeight);
     auto* footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(6, 6, 6, 6);
+    btnRecord = new QPushButton(QStringLiteral("Record..."), footer);
+    btnRecord->setAutoDefault(false);
+    btnRecord->setMinimumSize(75, 23);
+    btnRecord->setToolTip(ActRecordVoice->toolTip());
+    connect(btnRecord, &QPushButton::clicked, ActRecordVoice, &QAction::trigger);
+    footerRow->addWidget(btnRecord);
     footerRow->addStretch();
     btnOk = new QPushButton(QStringLiteral("Select"), footer);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), footer);
@@ -268,6 +277,7 @@ void TfrmSetSound::CreateMenus() {
         menu->addAction(ActStop);
         menu->addSeparator();
         menu->addAction(ActImportSound);
+        menu->addAction(ActRecordVoice);
         menu->addSeparator();
         menu->addAction(ActRemoveSound);
     };
@@ -393,6 +403,13 @@ void TfrmSetSound::ActStopExecute() {
 void TfrmSetSound::ActImportSoundExecute() {
     if (ExecuteImportDialog(*OpenDialog1))
         LoadSound(OpenDialog1->selectedFiles().value(0));
+}
+
+void TfrmSetSound::ActRecordVoiceExecute() {
+    ActStopExecute();
+    const QString name = RecordVoiceMessage(appFolders().SoundsFolder, this);
+    if (!name.isEmpty())
+        FillSounds(name);
 }
 
 void TfrmSetSound::LoadSound(const QString& path) {

@@ -55,6 +55,7 @@ public:
     void ActStopExecute();
     void ActImportSoundExecute();
     void ActRemoveSoundExecute();
+    void ActRecordVoiceExecute();
     void LoadSound(const QString& path);
     // Local files dropped on the list, in drop order, not yet filtered.
     void DropFileTarget1Drop(const QStringList& files);
@@ -65,6 +66,7 @@ public:
     QAction* ActStop = nullptr;
     QAction* ActImportSound = nullptr;
     QAction* ActRemoveSound = nullptr;
+    QAction* ActRecordVoice = nullptr;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* mnuFile = nullptr;
@@ -77,6 +79,7 @@ public:
     QListWidget* ListView1 = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
+    QPushButton* btnRecord = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     // MIDI, wave, MP3, AU: the image index of an item picks its icon.
     QVector<QIcon> imgSounds;

@@ -1,8 +1,8 @@
 #include "web/WebSounds.h"
 
+#include "platform/Mp3Encoder.h"
 #include "platform/SoundPlayer.h"
 
-#include <lame/lame.h>
 #include <sndfile.h>
 
 #include <QFileInfo>
@@ -17,78 +17,19 @@ constexpr int kMidiSampleRate = 44100;
 // Lets the last notes and the reverb of a tune fade out.
 constexpr int kMidiTailMs = 1500;
 
-struct LameDeleter {
-    void operator()(lame_global_flags* flags) const { lame_close(flags); }
-};
-using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
-
 struct SndFileDeleter {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 using SndFile = std::unique_ptr<SNDFILE, SndFileDeleter>;
 
-// An MP3 encoder fed in blocks, so that a long WAV never sits decoded in memory.
-class Mp3Encoder {
-public:
-    Mp3Encoder(int channels, int sampleRate) : Channels(channels), Flags(lame_init()) {
-        if (!Flags || channels < 1 || channels > 2 || sampleRate <= 0)
-            return;
-        lame_set_in_samplerate(Flags.get(), sampleRate);
-        lame_set_num_channels(Flags.get(), channels);
-        lame_set_mode(Flags.get(), channels == 1 ? MONO : JOINT_STEREO);
-        // Variable bit rate of middling quality: a greeting's tune, not a record.
-        lame_set_VBR(Flags.get(), vbr_default);
-        lame_set_VBR_quality(Flags.get(), 6.0f);
-        lame_set_quality(Flags.get(), 5);
-        lame_set_bWriteVbrTag(Flags.get(), 1);
-        Ready = lame_init_params(Flags.get()) >= 0;
-    }
-
-    bool IsReady() const { return Ready; }
-
-    bool Add(const qint16* samples, int frames) {
-        if (!Ready || frames <= 0)
-            return Ready;
-        std::vector<unsigned char> buffer(size_t(frames) * 5 / 4 + 7200);
-        int written = 0;
-        if (Channels == 2) {
-            written = lame_encode_buffer_interleaved(Flags.get(), const_cast<short*>(samples),
-                                                     frames, buffer.data(), int(buffer.size()));
-        } else {
-            written = lame_encode_buffer(Flags.get(), samples, samples, frames, buffer.data(),
-                                         int(buffer.size()));
-        }
-        if (written < 0) {
-            Ready = false;
-            return false;
-        }
-        Out.append(reinterpret_cast<const char*>(buffer.data()), written);
-        return true;
-    }
-
-    QByteArray Finish() {
-        if (!Ready)
-            return {};
-        std::vector<unsigned char> buffer(7200);
-        const int written = lame_encode_flush(Flags.get(), buffer.data(), int(buffer.size()));
-        if (written < 0)
-            return {};
-        Out.append(reinterpret_cast<const char*>(buffer.data()), written);
-        // The first frame was kept free for the Info frame, which knows the
-        // length only now.
-        unsigned char tag[2880];
-        const size_t tagSize = lame_get_lametag_frame(Flags.get(), tag, sizeof tag);
-        if (tagSize > 0 && tagSize <= size_t(Out.size()))
-            std::memcpy(Out.data(), tag, tagSize);
-        return Out;
-    }
-
-private:
-    int Channels;
-    Lame Flags;
-    bool Ready = false;
-    QByteArray Out;
-};
+// Variable bit rate of middling quality: a greeting's tune, not a record.
+Mp3Settings WebMp3(int channels, int sampleRate) {
+    Mp3Settings settings;
+    settings.Channels = channels;
+    settings.SampleRate = sampleRate;
+    settings.VbrQuality = 6.0f;
+    return settings;
+}
 
 // libsndfile reading from memory.
 struct MemoryFile {
@@ -135,7 +76,7 @@ QByteArray DecodedToMp3(const QByteArray& bytes) {
     if (!file || info.channels < 1 || info.samplerate < 1000 || info.samplerate > 192000)
         return {};
     const int channels = info.channels >= 2 ? 2 : 1;
-    Mp3Encoder encoder(channels, info.samplerate);
+    Mp3Encoder encoder(WebMp3(channels, info.samplerate));
     if (!encoder.IsReady())
         return {};
     constexpr int kFrames = 4096;
@@ -167,14 +108,7 @@ bool LooksLikeMp3(const QByteArray& bytes) {
 } // namespace
 
 QByteArray EncodeMp3(const qint16* samples, qint64 frames, int channels, int sampleRate) {
-    Mp3Encoder encoder(channels, sampleRate);
-    if (!encoder.IsReady() || frames <= 0)
-        return {};
-    constexpr qint64 kFrames = 1 << 16;
-    for (qint64 at = 0; at < frames; at += kFrames)
-        if (!encoder.Add(samples + at * channels, int(qMin(kFrames, frames - at))))
-            return {};
-    return encoder.Finish();
+    return EncodeMp3(samples, frames, WebMp3(channels, sampleRate));
 }
 
 WebSound ToWebSound(const QString& entryName, const QByteArray& bytes) {

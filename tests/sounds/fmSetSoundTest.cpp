@@ -145,7 +145,8 @@ TEST_F(SoundDialog, LayoutAsDesigned) {
         EXPECT_EQ(items, (QStringList{QStringLiteral("Select"), QStringLiteral("-"),
                                       QStringLiteral("Play Sound"), QStringLiteral("Stop Playing"),
                                       QStringLiteral("-"), QStringLiteral("Import Sound"),
-                                      QStringLiteral("-"), QStringLiteral("Remove Sound")}));
+                                      QStringLiteral("Record..."), QStringLiteral("-"),
+                                      QStringLiteral("Remove Sound")}));
         EXPECT_EQ(menu->defaultAction(), dialog.ActSelect);
     }
     EXPECT_EQ(dialog.ListView1->viewMode(), QListView::IconMode);
