@@ -44,7 +44,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(346, 322);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    FillBackground(this, Qt::white);
+    FillPage(this);
 
     const QColor strip = DesignColour(5614335);
     pnlTitle = Strip(this, QRect(0, 0, 346, 25), strip);
