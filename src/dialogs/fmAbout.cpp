@@ -48,7 +48,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 
     const QColor strip = DesignColour(5614335);
     pnlTitle = Strip(this, QRect(0, 0, 346, 25), strip);
-    lblTitle = StripTitle(pnlTitle, QStringLiteral("About"), QPoint(4, 3));
+    // The light strip text would not read on this lighter strip.
+    lblTitle = StripTitle(pnlTitle, QStringLiteral("About"), QPoint(4, 3),
+                          pnlTitle->palette().color(QPalette::WindowText));
 
     lblVersion = new QLabel(this);
     lblVersion->setGeometry(17, 44, 313, 43);

@@ -12,6 +12,7 @@
 #include "dialogs/fmOptions.h"
 #include "editor/fmDraw.h"
 #include "editor/fmDrawFont.h"
+#include "platform/SoundPlayer.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
 #include "widgets/gWidgets.h"
@@ -306,9 +307,15 @@ TEST(Look, EveryWindowsTextReadsOnItsOwnBackgroundUnderALightAndADarkTheme) {
 
 // The listed image's glyph rendered straight from its file in the source
 // tree at dpr, greyed as the disabled images are when greyed is set.
-QImage DirectGlyph(const ImageSpec& spec, qreal dpr) {
-    const int width = spec.Style == ImageStyle::NormalAndDisabled ? spec.Width / 2 : spec.Width;
-    const QSize size(qRound(width * dpr), qRound(spec.Height * dpr));
+QSize ListedGlyph(const ImageSpec& spec) {
+    return QSize(spec.Style == ImageStyle::NormalAndDisabled ? spec.Width / 2 : spec.Width,
+                 spec.Height);
+}
+
+QImage DirectGlyph(const ImageSpec& spec, qreal dpr, QSize shown = {}) {
+    if (shown.isEmpty())
+        shown = ListedGlyph(spec);
+    const QSize size(qRound(shown.width() * dpr), qRound(shown.height() * dpr));
     QSvgRenderer renderer(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/art/") +
                           QLatin1String(spec.Source) + QStringLiteral(".svg"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -363,7 +370,7 @@ QRect DeviceRect(const QWidget* widget, qreal dpr) {
 // edge.
 TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
     const qreal dpr = qApp->devicePixelRatio();
-    ASSERT_GT(dpr, 1.0) << "meant to run scaled";
+    ASSERT_GT(dpr, 1.0) << "meant to run scaled: at 1x it would prove nothing";
     UseTheme(kThemes[0]);
     int glyphs = 0;
     ForEachWindow([&](QWidget& window, const QString& name) {
@@ -376,10 +383,17 @@ TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
             if (!spec || !button->isVisibleTo(&window))
                 continue;
             SCOPED_TRACE(spec->Name);
-            QImage glyph = DirectGlyph(*spec, dpr);
-            if (!button->isEnabled())
-                glyph = artwork::Greyed(glyph);
-            EXPECT_LE(BestMatch(grab, DeviceRect(button, dpr), glyph), 2);
+            // A style draws a glyph that does not fit inside the button's
+            // frame a few pixels smaller: the SVG is drawn at that size.
+            const QSize listed = ListedGlyph(*spec);
+            int best = 256;
+            for (int shrink = 0; shrink <= 4 && best > 2; ++shrink) {
+                QImage glyph = DirectGlyph(*spec, dpr, listed - QSize(shrink, shrink));
+                if (!button->isEnabled())
+                    glyph = artwork::Greyed(glyph);
+                best = std::min(best, BestMatch(grab, DeviceRect(button, dpr), glyph));
+            }
+            EXPECT_LE(best, 2);
             ++glyphs;
         }
         for (const QListWidget* list : window.findChildren<QListWidget*>()) {
@@ -398,9 +412,12 @@ TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
         }
         if (auto* builder = dynamic_cast<TfrmMain*>(&window)) {
             EXPECT_EQ(builder->Image2->pixmap().devicePixelRatio(), dpr);
-            EXPECT_LE(BestMatch(grab, DeviceRect(builder->Image2, dpr),
-                                DirectGlyph(*Spec(QStringLiteral("title")), dpr)),
-                      2);
+            // Its blank right end lies under the toolbar: the part left of it.
+            const QImage title = DirectGlyph(*Spec(QStringLiteral("title")), dpr);
+            const int visible = qRound((builder->btnBuild->x() - builder->Image2->x()) * dpr);
+            QRect area = DeviceRect(builder->Image2, dpr);
+            area.setWidth(visible);
+            EXPECT_LE(BestMatch(grab, area, title.copy(0, 0, visible, title.height())), 2);
         }
     });
     EXPECT_GT(glyphs, 20) << "the toolbars were not found";
