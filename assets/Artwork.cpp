@@ -54,16 +54,14 @@ public:
     }
 
     // size is in device pixels here: QIcon has multiplied it already.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State,
-                         qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const QSize device = artwork::GlyphSize(Spec).scaled(size, Qt::KeepAspectRatio);
         if (device.isEmpty())
             return {};
         const QImage glyph = Glyph(Spec, device);
         if (glyph.isNull())
             return {};
-        const bool greyed =
-            mode == QIcon::Disabled || Spec.Style == artwork::ImageStyle::Disabled;
+        const bool greyed = mode == QIcon::Disabled || Spec.Style == artwork::ImageStyle::Disabled;
         QPixmap pixmap = QPixmap::fromImage(greyed ? artwork::Greyed(glyph) : glyph);
         pixmap.setDevicePixelRatio(scale);
         return pixmap;

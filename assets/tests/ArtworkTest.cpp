@@ -154,8 +154,8 @@ TEST(Artwork, EveryImageIsDrawnFromItsSvgAtTheScreensPixelRatio) {
             const QSize glyphSize(qRound((paired ? entry.Width / 2 : entry.Width) * dpr),
                                   qRound(entry.Height * dpr));
             const QPixmap pixmap = ArtworkPixmap(NameOf(entry), dpr);
-            ASSERT_EQ(pixmap.size(), QSize(glyphSize.width() * (paired ? 2 : 1),
-                                           glyphSize.height()));
+            ASSERT_EQ(pixmap.size(),
+                      QSize(glyphSize.width() * (paired ? 2 : 1), glyphSize.height()));
             EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
             // Shown at the listed size, within the rounding of a pixel.
             EXPECT_NEAR(pixmap.deviceIndependentSize().width(), entry.Width, 1.0);

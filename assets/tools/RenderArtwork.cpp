@@ -104,8 +104,8 @@ void RenderArt(const QString& svgFolder, const QString& outFolder) {
             svgFolder + QLatin1Char('/') + QLatin1String(item.Source) + QStringLiteral(".svg");
         const QImage image =
             artwork::ComposeImage(item, RenderSvg(source, artwork::GlyphSize(item)));
-        WritePng(image, outFolder + QLatin1Char('/') + QLatin1String(item.Name) +
-                            QStringLiteral(".png"));
+        WritePng(image,
+                 outFolder + QLatin1Char('/') + QLatin1String(item.Name) + QStringLiteral(".png"));
     }
 }
 

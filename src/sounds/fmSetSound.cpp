@@ -137,10 +137,8 @@ TfrmSetSound::TfrmSetSound(const QString& passedIn, std::unique_ptr<SoundPlayer>
     setWindowTitle(kTitle);
     FillPage(this);
 
-    imgSounds = {ArtworkIcon(QStringLiteral("sound-mid")),
-                 ArtworkIcon(QStringLiteral("sound-wav")),
-                 ArtworkIcon(QStringLiteral("sound-mp3")),
-                 ArtworkIcon(QStringLiteral("sound-au"))};
+    imgSounds = {ArtworkIcon(QStringLiteral("sound-mid")), ArtworkIcon(QStringLiteral("sound-wav")),
+                 ArtworkIcon(QStringLiteral("sound-mp3")), ArtworkIcon(QStringLiteral("sound-au"))};
 
     CreateActions();
     CreateLayout();

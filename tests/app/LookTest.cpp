@@ -49,8 +49,8 @@
 namespace {
 
 // Before the application object exists, so every window opens scaled.
-const bool kScaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
-                     qputenv("QT_SCALE_FACTOR", "2");
+const bool kScaled =
+    qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qputenv("QT_SCALE_FACTOR", "2");
 
 using artwork::ImageSpec;
 using artwork::ImageStyle;
@@ -274,9 +274,8 @@ void ForEachWindow(const std::function<void(QWidget&, const QString&)>& check) {
     about.FormActivate();
     check(about, QStringLiteral("about"));
 
-    TfrmMsg message(100, QStringLiteral("Delete the picture?"),
-                    MsgButton::Yes | MsgButton::No, MsgKind::Confirmation, QString{}, QString{},
-                    QStringLiteral("Confirm"));
+    TfrmMsg message(100, QStringLiteral("Delete the picture?"), MsgButton::Yes | MsgButton::No,
+                    MsgKind::Confirmation, QString{}, QString{}, QStringLiteral("Confirm"));
     message.show();
     check(message, QStringLiteral("message"));
 
@@ -347,9 +346,9 @@ int BestMatch(const QImage& grab, const QRect& area, const QImage& glyph) {
             for (int y = 0; y < glyph.height() && worst < best; ++y) {
                 for (int x = 0; x < glyph.width(); ++x) {
                     const QRgb a = expected.pixel(x, y), b = grab.pixel(left + x, top + y);
-                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                      std::abs(qGreen(a) - qGreen(b)),
-                                      std::abs(qBlue(a) - qBlue(b))});
+                    worst =
+                        std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
                 }
             }
             best = std::min(best, worst);
@@ -404,8 +403,8 @@ TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
                     continue;
                 SCOPED_TRACE(spec->Name);
                 const QRect r = InWindow(list->viewport(), list->visualItemRect(item));
-                const QRect area(qRound(r.x() * dpr), qRound(r.y() * dpr),
-                                 qRound(r.width() * dpr), qRound(r.height() * dpr));
+                const QRect area(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
+                                 qRound(r.height() * dpr));
                 EXPECT_LE(BestMatch(grab, area, DirectGlyph(*spec, dpr)), 2);
                 ++glyphs;
             }
