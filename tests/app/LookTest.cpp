@@ -227,9 +227,11 @@ void ExpectReadable(QWidget& window, const QString& name, const Theme& theme) {
     }
 }
 
+// White, the editor's key colour here, around a red block that shows.
 QImage Picture() {
     QImage image(200, 150, QImage::Format_RGB32);
     image.fill(Qt::white);
+    QPainter(&image).fillRect(50, 40, 100, 70, Qt::red);
     return image;
 }
 
@@ -399,7 +401,7 @@ TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
             for (int i = 0; list->isVisibleTo(&window) && i < list->count(); ++i) {
                 const QListWidgetItem* item = list->item(i);
                 const ImageSpec* spec = Spec(item->icon().name());
-                if (!spec || item->isSelected())
+                if (!spec)
                     continue;
                 SCOPED_TRACE(spec->Name);
                 const QRect r = InWindow(list->viewport(), list->visualItemRect(item));
