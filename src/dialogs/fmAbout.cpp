@@ -102,6 +102,10 @@ void TfrmAbout::FitTexts() {
         line.Caption->adjustSize();
         const int left = qMax(line.ValueLeft, line.Caption->geometry().right() + 1 + kGap);
         const int room = width() - kRightMargin - left;
+        // A value broken by an earlier activation keeps its fixed size, which
+        // would hide that it still does not fit on one line.
+        line.Value->setMinimumSize(0, 0);
+        line.Value->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         line.Value->setWordWrap(false);
         line.Value->adjustSize();
         if (line.Value->width() > room) {
