@@ -5,12 +5,15 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -109,10 +112,13 @@ TEST(Artwork, EveryListedImageIsInTheResourceAtItsSize) {
     EXPECT_TRUE(ArtworkPixmap(QStringLiteral("no-such-image")).isNull());
 }
 
-TEST(Artwork, TheResourceHoldsNothingButTheListedImages) {
+TEST(Artwork, TheResourceHoldsTheListedImagesSourcesAndNothingElse) {
     QSet<QString> listed;
-    for (const ImageSpec& entry : artwork::kImages)
-        listed.insert(NameOf(entry) + QStringLiteral(".png"));
+    QSet<QString> names;
+    for (const ImageSpec& entry : artwork::kImages) {
+        listed.insert(QLatin1String(entry.Source) + QStringLiteral(".svg"));
+        names.insert(NameOf(entry));
+    }
     QSet<QString> found;
     QDirIterator it(QStringLiteral(":/art"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -120,7 +126,102 @@ TEST(Artwork, TheResourceHoldsNothingButTheListedImages) {
         found.insert(it.filePath().mid(QStringLiteral(":/art/").size()));
     }
     EXPECT_EQ(found, listed);
-    EXPECT_EQ(listed.size(), artwork::kImageCount) << "a name is listed twice";
+    EXPECT_EQ(names.size(), artwork::kImageCount) << "a name is listed twice";
+}
+
+// The artwork rendered straight from its file in the source tree, at size.
+QImage DirectRender(const ImageSpec& entry, QSize size) {
+    QSvgRenderer renderer(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/art/") +
+                          QLatin1String(entry.Source) + QStringLiteral(".svg"));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage ToArgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(Artwork, EveryImageIsDrawnFromItsSvgAtTheScreensPixelRatio) {
+    for (const qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (const ImageSpec& entry : artwork::kImages) {
+            SCOPED_TRACE(std::string(entry.Name) + " at " + std::to_string(dpr));
+            const bool paired = entry.Style == ImageStyle::NormalAndDisabled;
+            const QSize glyphSize(qRound((paired ? entry.Width / 2 : entry.Width) * dpr),
+                                  qRound(entry.Height * dpr));
+            const QPixmap pixmap = ArtworkPixmap(NameOf(entry), dpr);
+            ASSERT_EQ(pixmap.size(),
+                      QSize(glyphSize.width() * (paired ? 2 : 1), glyphSize.height()));
+            EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
+            // Shown at the listed size, within the rounding of a pixel.
+            EXPECT_NEAR(pixmap.deviceIndependentSize().width(), entry.Width, 1.0);
+            EXPECT_NEAR(pixmap.deviceIndependentSize().height(), entry.Height, 1.0);
+
+            const QImage direct = DirectRender(entry, glyphSize);
+            const QImage image = ToArgb(pixmap.toImage());
+            if (entry.Style == ImageStyle::Normal) {
+                EXPECT_EQ(image, direct);
+            } else if (paired) {
+                EXPECT_EQ(image.copy(0, 0, glyphSize.width(), glyphSize.height()), direct);
+                ExpectGreyedTwin(direct, image.copy(glyphSize.width(), 0, glyphSize.width(),
+                                                    glyphSize.height()));
+            } else if (entry.Style == ImageStyle::Disabled) {
+                ExpectGreyedTwin(direct, image);
+            }
+        }
+    }
+    EXPECT_TRUE(ArtworkPixmap(QStringLiteral("tb-build"), 0).isNull());
+}
+
+// Icons are drawn at whatever ratio they are painted at: a toolbar moved to
+// a 200 % screen asks for 2x pixels and must get the SVG's, not an
+// enlarged 1x image.
+TEST(Artwork, IconsGiveTheSvgAtTheRatioAskedAndTheirGreyedCopyWhenDisabled) {
+    struct Case {
+        const char* Name;
+        QSize Glyph; // listed, logical
+    };
+    const Case cases[] = {{"tb-build", {40, 40}},
+                          {"btn-play", {25, 25}},
+                          {"trans-1", {21, 21}}, // the left glyph of the pair
+                          {"sound-wav", {32, 32}}};
+    for (const Case& c : cases) {
+        const ImageSpec* entry = nullptr;
+        for (const ImageSpec& e : artwork::kImages) {
+            if (QByteArray(e.Name) == c.Name)
+                entry = &e;
+        }
+        ASSERT_TRUE(entry);
+        const QIcon icon = ArtworkIcon(QLatin1String(c.Name));
+        EXPECT_EQ(icon.name(), QLatin1String(c.Name));
+        EXPECT_EQ(icon.actualSize(QSize(100, 100)), c.Glyph) << "never enlarged by the layout";
+        EXPECT_EQ(icon.actualSize(c.Glyph / 2), c.Glyph / 2);
+        for (const qreal dpr : {1.0, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(dpr));
+            const QSize device(qRound(c.Glyph.width() * dpr), qRound(c.Glyph.height() * dpr));
+            const QImage direct = DirectRender(*entry, device);
+            const QPixmap normal = icon.pixmap(c.Glyph, dpr, QIcon::Normal);
+            EXPECT_EQ(normal.devicePixelRatio(), dpr);
+            EXPECT_EQ(ToArgb(normal.toImage()), direct);
+            ExpectGreyedTwin(direct, ToArgb(icon.pixmap(c.Glyph, dpr, QIcon::Disabled).toImage()));
+
+            // Painted straight into a device of that ratio, as a style does.
+            QImage canvas(device, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(dpr);
+            canvas.fill(Qt::transparent);
+            {
+                QPainter painter(&canvas);
+                icon.paint(&painter, QRect(QPoint(0, 0), c.Glyph));
+            }
+            canvas.setDevicePixelRatio(1);
+            EXPECT_EQ(ToArgb(canvas), direct);
+        }
+    }
+    EXPECT_TRUE(ArtworkIcon(QStringLiteral("no-such-image")).isNull());
 }
 
 TEST(Artwork, DisabledImagesAreGreyedCopiesOfTheirGlyphs) {

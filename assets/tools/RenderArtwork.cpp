@@ -6,6 +6,7 @@
 // faulty encoder stops the build instead of shipping a broken library.
 
 #include "ArtworkNames.h"
+#include "ArtworkRender.h"
 #include "GifWriter.h"
 
 #include <QDir>
@@ -59,49 +60,7 @@ QImage RenderSvg(const QString& path, QSize size) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         throw RenderError(path + QStringLiteral(": not a valid SVG"));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// Desaturated and lifted towards a light grey, half transparent: on the
-// strip colour it reads as unavailable, and it always matches its glyph.
-QImage Greyed(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            const int luminance =
-                (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
-            const int grey = 150 + luminance * 35 / 100;
-            // Rounded up, so the faintest edge of the glyph stays part of it.
-            line[x] = qRgba(grey, grey, grey, (qAlpha(pixel) * 55 + 99) / 100);
-        }
-    }
-    return image;
-}
-
-QImage Monochrome(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            if (qAlpha(pixel) < 128) {
-                line[x] = 0;
-                continue;
-            }
-            const int luminance =
-                (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
-            line[x] = luminance < 128 ? 0xff000000u : 0xffffffffu;
-        }
-    }
-    return image;
+    return artwork::RenderSvg(renderer, size);
 }
 
 QImage ReadBack(const QString& path) {
@@ -140,41 +99,13 @@ void MakeFolder(const QString& path) {
 
 void RenderArt(const QString& svgFolder, const QString& outFolder) {
     MakeFolder(outFolder);
-    QHash<QString, QImage> normalCache;
     for (const artwork::ImageSpec& item : artwork::kImages) {
-        const QString name = QLatin1String(item.Name);
         const QString source =
             svgFolder + QLatin1Char('/') + QLatin1String(item.Source) + QStringLiteral(".svg");
-        const bool paired = item.Style == artwork::ImageStyle::NormalAndDisabled;
-        const QSize glyphSize(paired ? item.Width / 2 : item.Width, item.Height);
-        const QString key =
-            source + QString::asprintf("@%dx%d", glyphSize.width(), glyphSize.height());
-        if (!normalCache.contains(key))
-            normalCache.insert(key, RenderSvg(source, glyphSize));
-        const QImage& glyph = normalCache[key];
-
-        QImage image;
-        switch (item.Style) {
-        case artwork::ImageStyle::Normal:
-            image = glyph;
-            break;
-        case artwork::ImageStyle::Disabled:
-            image = Greyed(glyph);
-            break;
-        case artwork::ImageStyle::Monochrome:
-            image = Monochrome(glyph);
-            break;
-        case artwork::ImageStyle::NormalAndDisabled: {
-            image = QImage(item.Width, item.Height, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, glyph);
-            painter.drawImage(glyphSize.width(), 0, Greyed(glyph));
-            break;
-        }
-        }
-        WritePng(image, outFolder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QImage image =
+            artwork::ComposeImage(item, RenderSvg(source, artwork::GlyphSize(item)));
+        WritePng(image,
+                 outFolder + QLatin1Char('/') + QLatin1String(item.Name) + QStringLiteral(".png"));
     }
 }
 

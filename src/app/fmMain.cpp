@@ -479,7 +479,7 @@ void TfrmMain::ActSurpriseTransparencyToggleExecute() {
 namespace {
 
 void DrawTransButtonState(QAction* toggle, QAction* menuItem, QToolButton* button,
-                          const QList<QPixmap>& images, const QString& what) {
+                          const QList<QIcon>& images, const QString& what) {
     const int tag = TfrmMain::Tag(toggle);
     const QString caption =
         (tag == 1 ? QStringLiteral("Disable") : QStringLiteral("Enable")) + what;
@@ -502,14 +502,14 @@ void TfrmMain::DrawSurpriseTransButtonState() {
                          QStringLiteral(" Surprise &Transparency"));
 }
 
-void TfrmMain::DrawButton(const QList<QPixmap>& images, QToolButton* button, int index) {
+void TfrmMain::DrawButton(const QList<QIcon>& images, QToolButton* button, int index) {
     if (index < 0 || index >= images.size() || images.at(index).isNull()) {
         button->setIcon(QIcon());
         return;
     }
-    const QPixmap& image = images.at(index);
-    button->setIconSize(QSize(image.width() / 2, image.height()));
-    button->setIcon(SideBySideImages(image));
+    const QIcon& image = images.at(index);
+    button->setIconSize(image.availableSizes().value(0, button->iconSize()));
+    button->setIcon(image);
 }
 
 bool TfrmMain::PacketTransparent() const {

@@ -2,6 +2,7 @@
 
 #include "surprise/BuildProcedure.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -65,9 +66,9 @@ public:
     void ActSurpriseTransparencyToggleExecute();
     void DrawPacketTransButtonState();
     void DrawSurpriseTransButtonState();
-    // Copies image index of images into the glyph of button (normal half
-    // left, disabled half right).
-    static void DrawButton(const QList<QPixmap>& images, QToolButton* button, int index);
+    // Gives button the glyph of image index of images (its normal and
+    // disabled look), at the glyph's own size.
+    static void DrawButton(const QList<QIcon>& images, QToolButton* button, int index);
     // The options as the build reads them: the toggles' tags are 1 for on.
     bool PacketTransparent() const;
     bool SurpriseTransparent() const;
@@ -233,7 +234,7 @@ public:
     QToolButton* btnModifySurprise = nullptr;
     QToolButton* btnRemoveSurprise = nullptr;
     // The two transparency glyphs (42 x 21: normal left, disabled right).
-    QList<QPixmap> imgKeyTransparent;
+    QList<QIcon> imgKeyTransparent;
 
     // ---- Sound slots: the focus holders, the panels and their buttons.
     QListWidget* lbPacketSound = nullptr;

@@ -47,7 +47,7 @@ QToolButton* ActionButton(QWidget* parent, const QRect& geometry, QAction* actio
 void TfrmMain::CreateLayout() {
     auto* client = new QWidget(this);
     client->setFixedSize(518, 535);
-    FillBackground(client, Qt::white);
+    FillPage(client);
     setCentralWidget(client);
     // Fixed size: the menu bar above the client area, nothing to resize.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -63,7 +63,7 @@ void TfrmMain::CreateLayout() {
     // toolbar, which stays on top.
     Image2 = new QLabel(top);
     Image2->setGeometry(lblTitle->geometry().right() + 5, 0, 275, 46);
-    Image2->setPixmap(ArtworkPixmap(QStringLiteral("title")));
+    ShowArtwork(Image2, QStringLiteral("title"));
     Image2->setCursor(Qt::PointingHandCursor);
 
     const QSize toolbarImage(40, 40);
@@ -83,8 +83,8 @@ void TfrmMain::CreateLayout() {
     btnSend->setPopupMode(QToolButton::MenuButtonPopup);
 
     // The two picture columns.
-    imgKeyTransparent = {ArtworkPixmap(QStringLiteral("trans-0")),
-                         ArtworkPixmap(QStringLiteral("trans-1"))};
+    imgKeyTransparent = {ArtworkIcon(QStringLiteral("trans-0")),
+                         ArtworkIcon(QStringLiteral("trans-1"))};
     const QSize buttonImage(25, 25);
     struct Column {
         int Left;

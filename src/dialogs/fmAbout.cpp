@@ -44,11 +44,13 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(346, 322);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    FillBackground(this, Qt::white);
+    FillPage(this);
 
     const QColor strip = DesignColour(5614335);
     pnlTitle = Strip(this, QRect(0, 0, 346, 25), strip);
-    lblTitle = StripTitle(pnlTitle, QStringLiteral("About"), QPoint(4, 3));
+    // The light strip text would not read on this lighter strip.
+    lblTitle = StripTitle(pnlTitle, QStringLiteral("About"), QPoint(4, 3),
+                          pnlTitle->palette().color(QPalette::WindowText));
 
     lblVersion = new QLabel(this);
     lblVersion->setGeometry(17, 44, 313, 43);
@@ -100,6 +102,10 @@ void TfrmAbout::FitTexts() {
         line.Caption->adjustSize();
         const int left = qMax(line.ValueLeft, line.Caption->geometry().right() + 1 + kGap);
         const int room = width() - kRightMargin - left;
+        // A value broken by an earlier activation keeps its fixed size, which
+        // would hide that it still does not fit on one line.
+        line.Value->setMinimumSize(0, 0);
+        line.Value->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         line.Value->setWordWrap(false);
         line.Value->adjustSize();
         if (line.Value->width() > room) {

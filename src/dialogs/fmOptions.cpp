@@ -30,7 +30,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(347, 393);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    FillBackground(this, Qt::white);
+    FillPage(this);
 
     pnlTitle = Strip(this, QRect(0, 0, 347, 25));
     lblDela = StripTitle(pnlTitle, QStringLiteral("Options"), QPoint(4, 3));

@@ -106,7 +106,7 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    FillBackground(this, Qt::white);
+    FillPage(this);
 
     ActImportFont = new QAction(QStringLiteral("&Import Font"), this);
     ActImportFont->setToolTip(QStringLiteral("Import Font"));

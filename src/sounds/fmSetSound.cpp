@@ -136,12 +136,10 @@ TfrmSetSound::TfrmSetSound(const QString& passedIn, std::unique_ptr<SoundPlayer>
       PassedIn(passedIn), Chosen(passedIn), Player(player ? std::move(player) : MakePlayer()) {
     setObjectName(QStringLiteral("frmSetSound"));
     setWindowTitle(kTitle);
-    FillBackground(this, Qt::white);
+    FillPage(this);
 
-    imgSounds = {QIcon(ArtworkPixmap(QStringLiteral("sound-mid"))),
-                 QIcon(ArtworkPixmap(QStringLiteral("sound-wav"))),
-                 QIcon(ArtworkPixmap(QStringLiteral("sound-mp3"))),
-                 QIcon(ArtworkPixmap(QStringLiteral("sound-au")))};
+    imgSounds = {ArtworkIcon(QStringLiteral("sound-mid")), ArtworkIcon(QStringLiteral("sound-wav")),
+                 ArtworkIcon(QStringLiteral("sound-mp3")), ArtworkIcon(QStringLiteral("sound-au"))};
 
     CreateActions();
     CreateLayout();

@@ -24,9 +24,21 @@ QColor DesignColour(quint32 value);
 QColor StripColour();
 QColor StripTextColour();
 
-// Paints widget's background, or its text, in colour.
+// Paints widget's background in colour, with its text in black or white,
+// whichever reads on it, whatever the theme's text colour.
 void FillBackground(QWidget* widget, const QColor& colour);
+// Sets the colour of widget's text.
 void SetTextColour(QWidget* widget, const QColor& colour);
+
+// The windows' white page: white, and everything on it (text, fields,
+// lists, buttons) in the light colours that go with white, so a dark theme
+// never puts its light text on it. Menus and tips, windows of their own,
+// keep the theme.
+void FillPage(QWidget* widget);
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it: 1 for the same luminance, 21 for black on white.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 // A strip placed at geometry; the second form is for layouts and only
 // fixes the height.
@@ -39,13 +51,15 @@ QLabel* StripTitle(QWidget* parent, const QString& text, const QColor& colour = 
 QLabel* StripTitle(QWidget* parent, const QString& text, const QPoint& at,
                    const QColor& colour = StripTextColour());
 
-// The artwork image `name` for the enabled state and `name`-disabled for
-// the disabled one; a missing image is left out.
+// The artwork image `name` for the enabled state and its greyed copy for
+// the disabled one, drawn at the screen's pixel ratio; a missing image
+// gives a null icon.
 QIcon ButtonImages(const QString& name);
 
-// One image holding the enabled and the disabled glyph side by side, left
-// and right half.
-QIcon SideBySideImages(const QPixmap& pair);
+// Shows the artwork image `name` in label, drawn for the pixel ratio of
+// the screen the label is on, again whenever its window moves to a screen
+// of another ratio.
+void ShowArtwork(QLabel* label, const QString& name);
 
 // A flat button in the manner of a speed button. It never takes the focus,
 // so the keys keep following the control the user last worked in.

@@ -1,4 +1,5 @@
 #include "app/fmMain.h"
+#include "Artwork.h"
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
 #include "core/gVars.h"
@@ -561,21 +562,17 @@ TEST(BuilderToggles, CaptionsGlyphAndBuiltAfterOneAndTwoToggles) {
     }
 }
 
-TEST(BuilderToggles, DrawButtonTakesTheNormalAndDisabledHalves) {
-    QPixmap image(42, 21);
-    image.fill(Qt::red);
-    {
-        QPainter painter(&image);
-        painter.fillRect(21, 0, 21, 21, Qt::gray);
-    }
+TEST(BuilderToggles, DrawButtonTakesTheGlyphAndItsDisabledLook) {
+    const QList<QIcon> images = {QIcon(), ArtworkIcon(QStringLiteral("trans-1"))};
     QToolButton button;
-    TfrmMain::DrawButton({QPixmap(), image}, &button, 1);
+    TfrmMain::DrawButton(images, &button, 1);
     EXPECT_EQ(button.iconSize(), QSize(21, 21));
-    EXPECT_EQ(button.icon().pixmap(QSize(21, 21), QIcon::Normal).toImage().pixel(3, 3),
-              qRgb(255, 0, 0));
-    EXPECT_EQ(button.icon().pixmap(QSize(21, 21), QIcon::Disabled).toImage().pixel(3, 3),
-              QColor(Qt::gray).rgb());
-    TfrmMain::DrawButton({QPixmap(), image}, &button, 0);
+    const QImage pair = ArtworkPixmap(QStringLiteral("trans-1")).toImage();
+    EXPECT_EQ(button.icon().pixmap(QSize(21, 21), 1.0, QIcon::Normal).toImage(),
+              pair.copy(0, 0, 21, 21));
+    EXPECT_EQ(button.icon().pixmap(QSize(21, 21), 1.0, QIcon::Disabled).toImage(),
+              pair.copy(21, 0, 21, 21));
+    TfrmMain::DrawButton(images, &button, 0);
     EXPECT_TRUE(button.icon().isNull()) << "a missing image leaves no glyph, and no crash";
 }
 

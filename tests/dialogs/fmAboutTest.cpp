@@ -83,29 +83,34 @@ TEST_F(AboutFixture, LayoutAndGreySquares) {
         {"Newsletter:", box.lblNewsletter}, {"Memory:", box.Label4},
         {"System resources:", box.Label5},
     };
-    QList<QRect> taken;
-    for (const auto& [captionText, value] : lines) {
-        const QLabel* caption = nullptr;
-        for (const QLabel* label : box.findChildren<QLabel*>())
-            if (label->text() == captionText)
-                caption = label;
-        ASSERT_NE(caption, nullptr) << captionText;
-        EXPECT_GE(caption->width(), caption->sizeHint().width()) << captionText;
-        EXPECT_GT(value->x(), caption->geometry().right()) << captionText;
-        EXPECT_LE(value->geometry().right(), box.width()) << captionText;
-        const int needed =
-            value->wordWrap() ? value->heightForWidth(value->width()) : value->sizeHint().height();
-        EXPECT_GE(value->height(), needed) << captionText;
-        if (!value->wordWrap()) {
-            EXPECT_GE(value->width(), value->sizeHint().width()) << captionText;
+    // Every activation fits the texts again, from the sizes the last one left.
+    for (int activation = 1; activation <= 2; ++activation) {
+        SCOPED_TRACE(activation);
+        if (activation == 2)
+            box.FormActivate();
+        QList<QRect> taken;
+        for (const auto& [captionText, value] : lines) {
+            const QLabel* caption = nullptr;
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                if (label->text() == captionText)
+                    caption = label;
+            ASSERT_NE(caption, nullptr) << captionText;
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << captionText;
+            EXPECT_GT(value->x(), caption->geometry().right()) << captionText;
+            EXPECT_LE(value->geometry().right(), box.width()) << captionText;
+            const int needed = value->wordWrap() ? value->heightForWidth(value->width())
+                                                 : value->sizeHint().height();
+            EXPECT_GE(value->height(), needed) << captionText;
+            if (!value->wordWrap()) {
+                EXPECT_GE(value->width(), value->sizeHint().width()) << captionText;
+            }
+            for (const QRect& other : taken)
+                EXPECT_FALSE(value->geometry().intersects(other)) << captionText;
+            taken << value->geometry() << caption->geometry();
         }
-        for (const QRect& other : taken)
-            EXPECT_FALSE(value->geometry().intersects(other)) << captionText;
-        taken << value->geometry() << caption->geometry();
     }
 
     // A second activation does not pile up another pattern.
-    box.FormActivate();
     EXPECT_EQ(box.Squares.size(), 36);
 }
 

@@ -18,19 +18,62 @@ TEST(SharedLook, ColourValuesReadBlueGreenRed) {
     EXPECT_EQ(DesignColour(16776697), StripTextColour());
 }
 
-TEST(SharedLook, SideBySideImagesGiveTheLeftHalfEnabledAndTheRightHalfDisabled) {
-    QImage pair(42, 21, QImage::Format_RGB32);
-    pair.fill(Qt::red);
-    for (int y = 0; y < 21; ++y)
-        for (int x = 21; x < 42; ++x)
-            pair.setPixel(x, y, qRgb(0, 0, 255));
-    const QIcon icon = SideBySideImages(QPixmap::fromImage(pair));
-    const QImage normal = icon.pixmap(QSize(21, 21), QIcon::Normal).toImage();
-    const QImage disabled = icon.pixmap(QSize(21, 21), QIcon::Disabled).toImage();
-    EXPECT_EQ(normal.size(), QSize(21, 21));
-    EXPECT_EQ(normal.pixelColor(20, 10), QColor(Qt::red));
-    EXPECT_EQ(disabled.pixelColor(0, 10), QColor(Qt::blue));
-    EXPECT_TRUE(SideBySideImages(QPixmap()).isNull());
+TEST(SharedLook, ContrastRatioFollowsTheAccessibilityFormula) {
+    struct Case {
+        QColor A, B;
+        double Ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0}, // either order
+        {QColor(0, 95, 140), QColor(0, 95, 140), 1.0},
+        {QColor(119, 119, 119), Qt::white, 4.48}, // the guidelines' own borderline grey
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.01) << c.A.name().toStdString();
+}
+
+TEST(SharedLook, FilledBackgroundsCarryTextThatReadsOnThem) {
+    // A dark theme's light text must not stay on a light fixed background,
+    // nor its dark text on a dark one.
+    const QColor backgrounds[] = {Qt::white, StripColour(), QColor(255, 255, 160), Qt::black};
+    for (const QColor& background : backgrounds) {
+        QWidget widget;
+        QPalette theme = widget.palette();
+        theme.setColor(QPalette::WindowText, background);
+        widget.setPalette(theme);
+        FillBackground(&widget, background);
+        EXPECT_GE(ContrastRatio(widget.palette().color(QPalette::WindowText), background), 4.5)
+            << background.name().toStdString();
+        EXPECT_EQ(widget.palette().color(QPalette::Window), background);
+    }
+}
+
+TEST(SharedLook, ThePageIsWhiteWithDarkTextWhateverTheTheme) {
+    QWidget page;
+    QPalette dark = page.palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(40, 40, 40));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    page.setPalette(dark);
+    FillPage(&page);
+    const QPalette palette = page.palette();
+    EXPECT_EQ(palette.color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white));
+    const QPalette::ColorRole texts[][2] = {{QPalette::WindowText, QPalette::Window},
+                                            {QPalette::Text, QPalette::Base},
+                                            {QPalette::ButtonText, QPalette::Button},
+                                            {QPalette::PlaceholderText, QPalette::Base},
+                                            {QPalette::Link, QPalette::Window}};
+    for (const auto& pair : texts) {
+        EXPECT_GE(ContrastRatio(palette.color(pair[0]), palette.color(pair[1])), 4.5)
+            << "role " << pair[0];
+        EXPECT_GE(ContrastRatio(palette.color(QPalette::Disabled, pair[0]),
+                                palette.color(QPalette::Disabled, pair[1])),
+                  3.0)
+            << "disabled role " << pair[0];
+    }
 }
 
 TEST(SharedLook, FlatButtonFollowsItsActionAndNeverTakesTheFocus) {
