@@ -55,6 +55,21 @@ std::uint32_t Blend(const double sum[4]) {
 
 } // namespace
 
+Pixels KeyedPixels(const Bytes& bmp, const BmpLayout& layout, bool keyed, const Bgr& key) {
+    Pixels pixels;
+    pixels.Width = layout.Width;
+    pixels.Height = layout.Height;
+    pixels.Argb.reserve(std::size_t(layout.Width) * std::size_t(layout.Height));
+    for (int y = 0; y < layout.Height; ++y)
+        for (int x = 0; x < layout.Width; ++x) {
+            const Bgr p = PixelAt(bmp, layout, x, y);
+            pixels.Argb.push_back(keyed && p == key ? 0u
+                                                    : 0xff000000u | std::uint32_t(p[2]) << 16 |
+                                                          std::uint32_t(p[1]) << 8 | p[0]);
+        }
+    return pixels;
+}
+
 Pixels ScalePixels(const Pixels& from, int width, int height, bool smooth) {
     Pixels to;
     to.Width = width;
@@ -70,30 +85,27 @@ Pixels ScalePixels(const Pixels& from, int width, int height, bool smooth) {
         }
         return to;
     }
-    // Across first, then down; premultiplied, so no colour of a clear pixel
-    // bleeds into its neighbours.
+    // Down first, one target row at a time, then across; premultiplied, so
+    // no colour of a clear pixel bleeds into its neighbours.
     const std::vector<Span> across = Spans(from.Width, width);
     const std::vector<Span> down = Spans(from.Height, height);
-    std::vector<double> rows(std::size_t(width) * std::size_t(from.Height) * 4);
-    for (int y = 0; y < from.Height; ++y)
-        for (int x = 0; x < width; ++x) {
-            double* sum = &rows[(std::size_t(y) * width + x) * 4];
-            const Span& span = across[std::size_t(x)];
-            for (std::size_t k = 0; k < span.Weights.size(); ++k) {
-                const std::uint32_t p = from.Argb[std::size_t(y) * from.Width + span.First + k];
-                for (int c = 0; c < 4; ++c)
-                    sum[c] += ((p >> (8 * c)) & 0xff) * span.Weights[k];
-            }
-        }
+    std::vector<double> row(std::size_t(from.Width) * 4);
     for (int y = 0; y < height; ++y) {
-        const Span& span = down[std::size_t(y)];
+        std::fill(row.begin(), row.end(), 0.0);
+        const Span& rows = down[std::size_t(y)];
+        for (std::size_t k = 0; k < rows.Weights.size(); ++k) {
+            const std::uint32_t* source = &from.Argb[(rows.First + k) * std::size_t(from.Width)];
+            for (int x = 0; x < from.Width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    row[std::size_t(x) * 4 + c] +=
+                        ((source[x] >> (8 * c)) & 0xff) * rows.Weights[k];
+        }
         for (int x = 0; x < width; ++x) {
             double sum[4] = {0, 0, 0, 0};
-            for (std::size_t k = 0; k < span.Weights.size(); ++k) {
-                const double* row = &rows[((span.First + k) * std::size_t(width) + x) * 4];
+            const Span& columns = across[std::size_t(x)];
+            for (std::size_t k = 0; k < columns.Weights.size(); ++k)
                 for (int c = 0; c < 4; ++c)
-                    sum[c] += row[c] * span.Weights[k];
-            }
+                    sum[c] += row[(columns.First + k) * 4 + c] * columns.Weights[k];
             to.Argb[std::size_t(y) * width + x] = Blend(sum);
         }
     }

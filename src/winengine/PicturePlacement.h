@@ -1,5 +1,7 @@
 #pragma once
 
+#include "winengine/SurpriseData.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct Pixels {
     int Height = 0;
     std::vector<std::uint32_t> Argb;
 };
+
+// A checked BMP's pixels, opaque, those of the key fully clear when keyed.
+Pixels KeyedPixels(const Bytes& bmp, const BmpLayout& layout, bool keyed, const Bgr& key);
 
 // Area-averaged when smooth, the nearest pixel otherwise.
 Pixels ScalePixels(const Pixels& from, int width, int height, bool smooth);
