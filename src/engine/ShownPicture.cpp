@@ -30,24 +30,28 @@ bool KeyApplies(const QImage& image, const BgrTriple& colour) {
     return keyed && visible;
 }
 
-QImage KeyedAndScaled(const QImage& picture, bool keyed, const BgrTriple& colour, const QSize& size,
-                      bool smooth) {
-    QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    if (keyed) {
-        const QRgb key = KeyOf(colour);
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = line[x] == key ? 0 : line[x];
-        }
-    } else {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage KeyedAndScaled(const QImage& picture, bool keyed, const BgrTriple& colour,
+                      const QSize& size, bool smooth) {
+    const Qt::TransformationMode mode =
+        smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
+    if (!keyed) {
+        // Shared, not copied, when shown at its own size: the packet shows
+        // sooner.
+        const QImage opaque = picture.hasAlphaChannel()
+                                  ? picture.convertToFormat(QImage::Format_RGB32)
+                                  : picture;
+        return opaque.size() == size ? opaque
+                                     : opaque.scaled(size, Qt::IgnoreAspectRatio, mode);
     }
-    if (image.size() == size)
-        return image;
-    return image.scaled(size, Qt::IgnoreAspectRatio,
-                        smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    QImage image = picture.convertToFormat(QImage::Format_RGB32)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = KeyOf(colour);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = line[x] == key ? 0 : line[x];
+    }
+    return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, mode);
 }
 
 QImage Opaque(const QImage& keyedAndScaled) {

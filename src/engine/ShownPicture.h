@@ -15,8 +15,8 @@
 // would vanish altogether is shown as it is.
 bool KeyApplies(const QImage& image, const BgrTriple& colour);
 
-// Premultiplied, the key's pixels fully clear when keyed; scaled to size
-// smoothly or by the nearest pixel.
+// Opaque, or premultiplied with the key's pixels fully clear when keyed;
+// scaled to size smoothly or by the nearest pixel.
 QImage KeyedAndScaled(const QImage& picture, bool keyed, const BgrTriple& colour, const QSize& size,
                       bool smooth);
 
