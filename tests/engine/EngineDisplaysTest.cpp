@@ -65,6 +65,13 @@ public:
         Env.remove(QStringLiteral("DISPLAY"));
         Env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         Env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        // libxkbcommon-x11 hands strndup key names without a terminating
+        // zero, which the sanitizer's strict string checks take for a fault.
+        const QString sanitizer = Env.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!sanitizer.isEmpty())
+            Env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QString(sanitizer).replace(QStringLiteral("strict_string_checks=1"),
+                                                  QStringLiteral("strict_string_checks=0")));
         return Kind == Server::Wayland ? StartWeston() : StartXvfb();
     }
 
