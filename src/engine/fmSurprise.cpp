@@ -1,8 +1,9 @@
 #include "engine/fmSurprise.h"
 
+#include "engine/ShownPicture.h"
 #include "engine/fmPassword.h"
+#include "winengine/PicturePlacement.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -10,35 +11,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
-QBitmap TransparencyMask(const QImage& image, const BgrTriple& colour) {
-    // Alpha plays no part: the colour key alone decides.
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = qRgb(colour[2], colour[1], colour[0]);
-    bool keyed = false;
-    bool visible = false;
-    for (int y = 0; y < rgb.height() && !(keyed && visible); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] == key)
-                keyed = true;
-            else
-                visible = true;
-        }
-    }
-    if (!keyed || !visible)
-        return {};
-    // The key's pixels are set in this mask image, which makes them the clear
-    // (see-through) pixels of the bitmap.
-    return QBitmap::fromImage(rgb.createMaskFromColor(key, Qt::MaskInColor));
+#include <cmath>
+
+namespace {
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+} // namespace
 
 TfrmSurprise::TfrmSurprise(LoadedSurprise surprise, std::unique_ptr<SoundPlayer> player,
                            QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Surprise(std::move(surprise)),
       Sounds(player ? std::move(player) : std::make_unique<SoundPlayer>()),
-      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), Maximized(OnWayland()) {
+    if (Maximized)
+        setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("Surprise"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -51,21 +41,51 @@ TfrmSurprise::~TfrmSurprise() = default;
 
 void TfrmSurprise::ShowPicture(const QImage& image, bool transparent, const BgrTriple& colour) {
     Picture = image;
-    setFixedSize(image.size());
-    const QBitmap mask = transparent ? TransparencyMask(image, colour) : QBitmap();
-    if (mask.isNull())
-        clearMask();
-    else
-        setMask(mask);
+    Keyed = transparent && KeyApplies(image, colour);
+    Key = colour;
+    LayOut();
+}
+
+void TfrmSurprise::LayOut() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, image.size(),
-                                        screen->availableGeometry()));
+    const qreal dpr = screen ? screen->devicePixelRatio() : devicePixelRatioF();
+    QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), Picture.size());
+    if (Maximized && isVisible())
+        area = rect();
+    const surprise::Placement placement = surprise::PlacePicture(
+        {0, 0, int(std::lround(area.width() * dpr)), int(std::lround(area.height() * dpr))}, dpr,
+        Picture.width(), Picture.height());
+    const surprise::Area& at = placement.Shown;
+    Shown = KeyedAndScaled(Picture, Keyed, Key, QSize(at.Width, at.Height), placement.Smooth);
+    if (Maximized) {
+        Shown.setDevicePixelRatio(dpr);
+        ShownAt = QPointF(at.X / dpr, at.Y / dpr);
+        setMask(SolidRegion(Shown, dpr, QPoint(at.X, at.Y), 1));
+        if (!isVisible())
+            resize(area.size());
+    } else {
+        // The mask's edge lies where the picture is at least half covered.
+        const QRegion solid = Keyed ? SolidRegion(Shown, dpr, QPoint(), 128) : QRegion();
+        if (Keyed)
+            Shown = Opaque(Shown);
+        Shown.setDevicePixelRatio(dpr);
+        ShownAt = QPointF();
+        const QSize size(int(std::ceil(at.Width / dpr)), int(std::ceil(at.Height / dpr)));
+        setFixedSize(size);
+        if (solid.isEmpty())
+            clearMask();
+        else
+            setMask(solid);
+        setGeometry(QRect(area.topLeft() + QPoint(int(at.X / dpr), int(at.Y / dpr)), size));
+    }
     update();
 }
 
 void TfrmSurprise::Present() {
-    show();
+    if (Maximized)
+        showMaximized();
+    else
+        show();
     raise();
     activateWindow();
     setFocus();
@@ -143,7 +163,7 @@ void TfrmSurprise::Finish() {
 
 void TfrmSurprise::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
+    painter.drawImage(ShownAt, Shown);
     if (!PacketPainted && StageNow == Stage::Packet) {
         PacketPainted = true;
         emit PacketShown();
@@ -178,6 +198,13 @@ void TfrmSurprise::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void TfrmSurprise::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The compositor has given the maximized window its size.
+    if (Maximized)
+        LayOut();
 }
 
 void TfrmSurprise::closeEvent(QCloseEvent* event) {

@@ -3,8 +3,7 @@
 #include "engine/SurpriseLoader.h"
 #include "platform/SoundPlayer.h"
 
-#include <QBitmap>
-#include <QPixmap>
+#include <QPointF>
 #include <QUrl>
 #include <QWidget>
 
@@ -55,9 +54,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowPicture(const QImage& image, bool transparent, const BgrTriple& colour);
+    void LayOut();
     void Reveal();
     void PlaySound(const QString& path);
     void OnSoundFinished();
@@ -65,7 +66,15 @@ private:
     LoadedSurprise Surprise;
     std::unique_ptr<SoundPlayer> Sounds;
     UrlOpener OpenUrl;
-    QImage Picture; // drawn as it is: no second copy of its pixels
+    // On Wayland a window cannot place itself and its mask shapes only
+    // input: the window is maximized, see-through, the picture drawn in its
+    // middle.
+    const bool Maximized;
+    QImage Picture; // as stored
+    bool Keyed = false;
+    BgrTriple Key{};
+    QImage Shown; // keyed and scaled, in device pixels
+    QPointF ShownAt;
     Stage StageNow = Stage::Packet;
     bool Prompting = false;
     bool EffectPlaying = false;
@@ -73,8 +82,3 @@ private:
     bool RestPending = false;
     bool RevealWanted = false;
 };
-
-// The window mask for a picture whose pixels of colour are see-through:
-// empty (no mask) when no pixel has that colour, or when every pixel has it,
-// so that the window never becomes invisible.
-QBitmap TransparencyMask(const QImage& image, const BgrTriple& colour);

@@ -97,6 +97,20 @@ TEST_F(SurpriseWindowTest, PacketShowsFramelessCentredAtItsOwnSize) {
     EXPECT_TRUE(window.mask().isEmpty());
 }
 
+TEST_F(SurpriseWindowTest, APictureLargerThanTheScreenIsFittedAndCentred) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.width(), 800); // the offscreen platform's screen
+    SurpriseSpec wanted;
+    wanted.Packet = MakePicture(1600, 300, qRgb(200, 30, 30), qRgb(255, 0, 255));
+    wanted.PacketTransparent = true;
+    TfrmSurprise& window = Show(wanted);
+    EXPECT_EQ(window.geometry(), QRect(0, screen.y() + (screen.height() - 150) / 2, 800, 150));
+    EXPECT_EQ(PixelShown({400, 75}), qRgb(200, 30, 30));
+    // The key block, halved with the picture, is still see-through.
+    EXPECT_FALSE(window.mask().contains(QPoint(4, 147)));
+    EXPECT_TRUE(window.mask().contains(QPoint(12, 147)));
+}
+
 TEST_F(SurpriseWindowTest, PacketShownIsReportedOnceWhenPainted) {
     SurpriseSpec wanted;
     const ExtractedSurprise extracted = LoadSurpriseFile(BuildSurprise(wanted, Dir.path()));
@@ -405,24 +419,6 @@ TEST_F(SurpriseWindowTest, TheTransparencyColourIsSeeThrough) {
     Click();
     EXPECT_FALSE(second.mask().contains(QPoint(5, 95)));
     EXPECT_TRUE(second.mask().contains(QPoint(80, 50)));
-}
-
-TEST(TransparencyMask, KeyColourOnlyAndNeverTheWholePicture) {
-    QImage image(4, 2, QImage::Format_ARGB32);
-    image.fill(qRgb(10, 20, 30));
-    image.setPixel(0, 1, qRgb(255, 0, 255));
-    image.setPixel(1, 1, qRgba(255, 0, 255, 0)); // alpha plays no part
-    image.setPixel(2, 1, qRgb(254, 0, 255));     // a near miss stays
-    const QRegion region(TransparencyMask(image, Bgr(qRgb(255, 0, 255))));
-    EXPECT_FALSE(region.contains(QPoint(0, 1)));
-    EXPECT_FALSE(region.contains(QPoint(1, 1)));
-    EXPECT_TRUE(region.contains(QPoint(2, 1)));
-    EXPECT_TRUE(region.contains(QPoint(3, 0)));
-
-    EXPECT_TRUE(TransparencyMask(image, Bgr(qRgb(1, 2, 3))).isNull()); // colour absent
-    QImage allKey(3, 3, QImage::Format_RGB32);
-    allKey.fill(qRgb(255, 0, 255));
-    EXPECT_TRUE(TransparencyMask(allKey, Bgr(qRgb(255, 0, 255))).isNull());
 }
 
 } // namespace

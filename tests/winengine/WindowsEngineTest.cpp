@@ -297,6 +297,48 @@ TEST_F(WindowsEngineTest, ThePacketIsSeeThroughWhereItHasItsColourAndAClickRevea
     EXPECT_TRUE(LeftOverFolders().isEmpty()) << LeftOverFolders().join(' ').toStdString();
 }
 
+TEST_F(WindowsEngineTest, ThePacketIsScaledByTheScreensDpiAndFittedToIt) {
+    struct Case {
+        const char* Name;
+        int Dpi;
+        QSize Picture;
+        QRect Shown; // on the 800 x 600 screen
+        QPoint Key;  // a pixel of the key block, which shows what lies behind
+    };
+    const Case cases[] = {
+        {"200 %", 192, {120, 90}, {280, 210, 240, 180}, {290, 380}},
+        {"150 %: smoothed, keyed first", 144, {120, 90}, {310, 232, 180, 135}, {317, 360}},
+        {"larger than the screen", 96, {1600, 300}, {0, 225, 800, 150}, {4, 372}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(gWine->Run(Wine(),
+                             {QStringLiteral("reg"), QStringLiteral("add"),
+                              QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
+                              QStringLiteral("LogPixels"), QStringLiteral("/t"),
+                              QStringLiteral("REG_DWORD"), QStringLiteral("/d"),
+                              QString::number(c.Dpi), QStringLiteral("/f")}),
+                  0);
+        SurpriseSpec wanted = Transparent();
+        wanted.Packet = MakePicture(c.Picture.width(), c.Picture.height(), kPacketFill, kPacketKey);
+        auto engine = Start(Build(wanted));
+        QImage shot;
+        const QRect packet = WaitForColour(kPacketFill, &shot);
+        if (const QString keep = qEnvironmentVariable("ZORVANE_SCREENSHOTS"); !keep.isEmpty())
+            shot.save(keep + QStringLiteral("/windows-%1dpi.png").arg(c.Dpi));
+        EXPECT_EQ(packet, c.Shown);
+        EXPECT_TRUE(Area(shot, kPacketKey).isEmpty()) << "no key colour, not even at the edges";
+        EXPECT_EQ(shot.pixel(c.Key), shot.pixel(5, 5));
+        Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        EXPECT_EQ(Finish(*engine), 0);
+    }
+    gWine->Run(Wine(),
+               {QStringLiteral("reg"), QStringLiteral("add"),
+                QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
+                QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
+                QStringLiteral("/d"), QStringLiteral("96"), QStringLiteral("/f")});
+}
+
 TEST_F(WindowsEngineTest, AWrongPasswordIsRefusedAndTheRightOneOpens) {
     SurpriseSpec wanted = Transparent();
     wanted.Password = QStringLiteral("open sesame");

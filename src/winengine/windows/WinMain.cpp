@@ -7,6 +7,7 @@
 #define _CRT_RAND_S
 #include <stdlib.h>
 
+#include "winengine/PicturePlacement.h"
 #include "winengine/SurpriseData.h"
 
 #include <windows.h>
@@ -381,13 +382,25 @@ private:
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
-            const Picture& shown = Current();
-            const Bytes& bmp = *shown.Bmp;
-            const auto* info =
-                reinterpret_cast<const BITMAPINFO*>(bmp.data() + shown.Layout.InfoAt);
-            StretchDIBits(dc, 0, 0, shown.Layout.Width, shown.Layout.Height, 0, 0,
-                          shown.Layout.Width, shown.Layout.Height,
-                          bmp.data() + shown.Layout.PixelsAt, info, DIB_RGB_COLORS, SRCCOPY);
+            if (Scaled.Argb.empty()) {
+                const Picture& shown = Current();
+                const Bytes& bmp = *shown.Bmp;
+                const auto* info =
+                    reinterpret_cast<const BITMAPINFO*>(bmp.data() + shown.Layout.InfoAt);
+                StretchDIBits(dc, 0, 0, shown.Layout.Width, shown.Layout.Height, 0, 0,
+                              shown.Layout.Width, shown.Layout.Height,
+                              bmp.data() + shown.Layout.PixelsAt, info, DIB_RGB_COLORS, SRCCOPY);
+            } else {
+                BITMAPINFO info{};
+                info.bmiHeader.biSize = sizeof info.bmiHeader;
+                info.bmiHeader.biWidth = Scaled.Width;
+                info.bmiHeader.biHeight = -Scaled.Height; // top row first
+                info.bmiHeader.biPlanes = 1;
+                info.bmiHeader.biBitCount = 32;
+                info.bmiHeader.biCompression = BI_RGB;
+                StretchDIBits(dc, 0, 0, Scaled.Width, Scaled.Height, 0, 0, Scaled.Width,
+                              Scaled.Height, Scaled.Argb.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+            }
             EndPaint(window, &paint);
             return 0;
         }
@@ -438,6 +451,16 @@ private:
         }
     }
 
+    // Device pixels per logical pixel: the process is DPI-aware, so Windows
+    // measures in device pixels and leaves the scaling to us.
+    static double ScreenScale() {
+        HDC screen = GetDC(nullptr);
+        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+        if (screen)
+            ReleaseDC(nullptr, screen);
+        return dpi > 0 ? dpi / 96.0 : 1.0;
+    }
+
     const Picture& Current() const {
         return StageNow == Stage::Packet ? PacketPicture : SurprisePicture;
     }
@@ -449,11 +472,22 @@ private:
         SetLayeredWindowAttributes(Window, keyed ? key : 0, 255, keyed ? LWA_COLORKEY : LWA_ALPHA);
         RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-        const int width = picture.Layout.Width;
-        const int height = picture.Layout.Height;
-        const int x = area.left + (area.right - area.left - width) / 2;
-        const int y = area.top + (area.bottom - area.top - height) / 2;
-        SetWindowPos(Window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const surprise::Placement placement = surprise::PlacePicture(
+            {area.left, area.top, area.right - area.left, area.bottom - area.top}, ScreenScale(),
+            picture.Layout.Width, picture.Layout.Height);
+        const surprise::Area& at = placement.Shown;
+        Scaled = {};
+        if (at.Width != picture.Layout.Width || at.Height != picture.Layout.Height) {
+            // Keyed before it is smoothed, so the key colour leaves no halo;
+            // the window then keys out what is less than half covered.
+            Scaled = surprise::ScalePixels(
+                surprise::KeyedPixels(*picture.Bmp, picture.Layout, keyed, picture.Key), at.Width,
+                at.Height, placement.Smooth);
+            surprise::FlattenToKey(Scaled, std::uint32_t(picture.Key[2]) << 16 |
+                                               std::uint32_t(picture.Key[1]) << 8 | picture.Key[0]);
+        }
+        SetWindowPos(Window, nullptr, at.X, at.Y, at.Width, at.Height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(Window, nullptr, FALSE);
     }
 
@@ -489,6 +523,7 @@ private:
     PrivateFolder& Folder;
     Picture PacketPicture;
     Picture SurprisePicture;
+    surprise::Pixels Scaled; // the picture as shown, when not at its own size
     std::wstring PacketSound;
     std::wstring OpenEffectSound;
     std::wstring SurpriseSound;
@@ -551,7 +586,8 @@ int Run(HINSTANCE instance) {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    // Pictures are shown pixel for pixel, whatever the screen's scaling.
+    // Windows would stretch the whole window, blurred; the engine scales the
+    // picture itself, keyed first.
     SetProcessDPIAware();
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     int code = 1;
