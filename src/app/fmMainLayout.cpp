@@ -99,10 +99,10 @@ void TfrmMain::CreateLayout() {
         QAction* RemoveAction;
     };
     const Column columns[] = {
-        {35, QStringLiteral("Packet"), lbPackets, lbPacketsSeries, imgPackets, btnTransPacket,
+        {35, TfrmMain::tr("Packet"), lbPackets, lbPacketsSeries, imgPackets, btnTransPacket,
          btnImportPacket, btnModifyPacket, btnRemovePacket, ActImportPacketPicture,
          ActModifyPacketPicture, ActRemovePacketPicture},
-        {288, QStringLiteral("Surprise"), lbSurprises, lbSurprisesSeries, imgSurprises,
+        {288, TfrmMain::tr("Surprise"), lbSurprises, lbSurprisesSeries, imgSurprises,
          btnTransSurprise, btnImportSurprise, btnModifySurprise, btnRemoveSurprise,
          ActImportSurprisePicture, ActModifySurprisePicture, ActRemoveSurprisePicture},
     };
@@ -141,11 +141,11 @@ void TfrmMain::CreateLayout() {
         QAction* ClearAction;
     };
     const SoundRow rows[] = {
-        {QStringLiteral("Packet Sound"), lbPacketSound, pnlPacketSound, btn7, btn8,
+        {TfrmMain::tr("Packet Sound"), lbPacketSound, pnlPacketSound, btn7, btn8,
          ActBrowsePacketSound, ActClearPacketSound},
-        {QStringLiteral("Open Effect"), lbOpenEffect, pnlOpenEffectSound, btn9, btn10,
+        {TfrmMain::tr("Open Effect"), lbOpenEffect, pnlOpenEffectSound, btn9, btn10,
          ActBrowseOpenEffect, ActClearOpenEffect},
-        {QStringLiteral("Surprise Sound"), lbSurpriseSound, pnlSurpriseSound, btn11, btn12,
+        {TfrmMain::tr("Surprise Sound"), lbSurpriseSound, pnlSurpriseSound, btn11, btn12,
          ActBrowseSurpriseSound, ActClearSurpriseSound},
     };
     int y = 340;
@@ -170,18 +170,18 @@ void TfrmMain::CreateLayout() {
     }
 
     // Password and URL.
-    Caption(client, QStringLiteral("Open Password"), QPoint(35, 450), labelFont, StripColour());
+    Caption(client, TfrmMain::tr("Open Password"), QPoint(35, 450), labelFont, StripColour());
     edtPassword = new QLineEdit(client);
     edtPassword->setGeometry(243, 447, 263, 21);
     edtPassword->setMaxLength(50);
-    Caption(client, QStringLiteral("Go to URL"), QPoint(35, 479), labelFont, StripColour());
+    Caption(client, TfrmMain::tr("Go to URL"), QPoint(35, 479), labelFont, StripColour());
     edtGoToURL = new QLineEdit(client);
     edtGoToURL->setGeometry(243, 476, 263, 21);
     edtGoToURL->setMaxLength(255);
 
     // Bottom strip.
     QWidget* bottom = Strip(client, QRect(0, 510, 518, 25));
-    btnExit = new QPushButton(QStringLiteral("Exit"), bottom);
+    btnExit = new QPushButton(TfrmMain::tr("Exit"), bottom);
     btnExit->setGeometry(438, 1, 75, 23);
 
     setTabOrder(lbPackets, lbSurprises);

@@ -2,12 +2,14 @@
 #include "app/fmMain.h"
 #include "core/gRegistry.h"
 #include "core/gVars.h"
+#include "lang/Language.h"
 #include "platform/SingleInstance.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
     ZorvaneApplication app(argc, argv);
+    InstallTranslations(app, TranslationsFolder());
 
     SingleInstance instance;
     if (instance.ActivateRunning())
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
         if (instance.HandOver())
             return 0;
         ZorvaneApplication::ShowError(
-            QStringLiteral("Zorvane cannot start: it cannot make sure that it runs only once."));
+            TfrmMain::tr("Zorvane cannot start: it cannot make sure that it runs only once."));
         return 1;
     }
 

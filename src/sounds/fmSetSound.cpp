@@ -107,7 +107,7 @@ protected:
         if (!NoticeShown())
             return;
         QPainter painter(viewport());
-        const QString text = QStringLiteral("No sounds found.");
+        const QString text = TfrmSetSound::tr("No sounds found.");
         const QFontMetrics metrics(font());
         const int x = (viewport()->width() - metrics.horizontalAdvance(text)) / 2;
         const int y = (viewport()->height() + 10 - metrics.height()) / 2;
@@ -180,11 +180,11 @@ void TfrmSetSound::CreateActions() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ActSelect = make(QStringLiteral("&Select"), &TfrmSetSound::ActSelectExecute);
-    ActPlay = make(QStringLiteral("&Play Sound"), &TfrmSetSound::ActPlayExecute);
-    ActStop = make(QStringLiteral("S&top Playing"), &TfrmSetSound::ActStopExecute);
-    ActImportSound = make(QStringLiteral("&Import Sound"), &TfrmSetSound::ActImportSoundExecute);
-    ActRemoveSound = make(QStringLiteral("&Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
+    ActSelect = make(TfrmSetSound::tr("&Select"), &TfrmSetSound::ActSelectExecute);
+    ActPlay = make(TfrmSetSound::tr("&Play Sound"), &TfrmSetSound::ActPlayExecute);
+    ActStop = make(TfrmSetSound::tr("S&top Playing"), &TfrmSetSound::ActStopExecute);
+    ActImportSound = make(TfrmSetSound::tr("&Import Sound"), &TfrmSetSound::ActImportSoundExecute);
+    ActRemoveSound = make(TfrmSetSound::tr("&Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
     ActSelect->setEnabled(false);
 }
 
@@ -197,7 +197,7 @@ void TfrmSetSound::CreateLayout() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(6, 0, 0, 0);
     headerRow->setSpacing(0);
-    lblTitle = StripTitle(header, QStringLiteral("Select sound"));
+    lblTitle = StripTitle(header, TfrmSetSound::tr("Select sound"));
     headerRow->addWidget(lblTitle);
     headerRow->addStretch();
     const QSize glyph(25, 25);
@@ -243,8 +243,8 @@ void TfrmSetSound::CreateLayout() {
     auto* footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(6, 6, 6, 6);
     footerRow->addStretch();
-    btnOk = new QPushButton(QStringLiteral("Select"), footer);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), footer);
+    btnOk = new QPushButton(TfrmSetSound::tr("Select"), footer);
+    btnCancel = new QPushButton(TfrmSetSound::tr("Cancel"), footer);
     for (QPushButton* button : {btnOk, btnCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -272,7 +272,7 @@ void TfrmSetSound::CreateMenus() {
         menu->addAction(ActRemoveSound);
     };
     MainMenu1 = new QMenuBar(this);
-    mnuFile = MainMenu1->addMenu(QStringLiteral("&File"));
+    mnuFile = MainMenu1->addMenu(TfrmSetSound::tr("&File"));
     fill(mnuFile);
     popList = new QMenu(this);
     fill(popList);

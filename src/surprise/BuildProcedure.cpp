@@ -14,6 +14,16 @@
 #include <QFileInfo>
 
 #include <future>
+#include <QCoreApplication>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct BuildTexts {
+    Q_DECLARE_TR_FUNCTIONS(BuildTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -110,26 +120,26 @@ QString BuildCheckMessage(BuildCheck check, const BuildInputs& inputs) {
         return {};
     case BuildCheck::EngineMissing:
     case BuildCheck::ZipLibraryMissing:
-        return QStringLiteral("Engine not found, reinstalling the program may solve this problem.");
+        return BuildTexts::tr("Engine not found, reinstalling the program may solve this problem.");
     case BuildCheck::PacketEmpty:
-        return QStringLiteral("The Packet picture is empty. Double-click it to modify.");
+        return BuildTexts::tr("The Packet picture is empty. Double-click it to modify.");
     case BuildCheck::SurpriseEmpty:
-        return QStringLiteral("The Surprise picture is empty. Double-click it to modify.");
+        return BuildTexts::tr("The Surprise picture is empty. Double-click it to modify.");
     case BuildCheck::PacketTooSmall:
-        return QStringLiteral("The Packet picture size cannot be smaller than 100 x 80 pixels.");
+        return BuildTexts::tr("The Packet picture size cannot be smaller than 100 x 80 pixels.");
     case BuildCheck::SurpriseTooSmall:
-        return QStringLiteral("The Surprise picture size cannot be smaller than 100 x 80 pixels.");
+        return BuildTexts::tr("The Surprise picture size cannot be smaller than 100 x 80 pixels.");
     case BuildCheck::UrlInvalid:
-        return QStringLiteral("The Go To URL is not valid, it must begin with http:// or https:// "
+        return BuildTexts::tr("The Go To URL is not valid, it must begin with http:// or https:// "
                               "prefix.\r\n\r\nExample:  ") +
                gSite::HomePage();
     case BuildCheck::UrlHasUserInfo:
-        return QStringLiteral("The Go To URL is not valid, it must not put a name and @ before "
+        return BuildTexts::tr("The Go To URL is not valid, it must not put a name and @ before "
                               "the site (as in http://name@site/): such a link opens another "
                               "site than it shows.\r\n\r\nExample:  ") +
                gSite::HomePage();
     case BuildCheck::PasswordNotStorable:
-        return QStringLiteral("The Open Password cannot hold these characters: %1\r\n\r\n"
+        return BuildTexts::tr("The Open Password cannot hold these characters: %1\r\n\r\n"
                               "A surprise keeps only Western European letters, digits and signs "
                               "in its password.")
             .arg(NameCharacters(CharactersOutsideAnsi(inputs.Password)));
