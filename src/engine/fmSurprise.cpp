@@ -1,5 +1,6 @@
 #include "engine/fmSurprise.h"
 
+#include "engine/EngineTexts.h"
 #include "engine/fmPassword.h"
 
 #include <QBitmap>
@@ -39,7 +40,7 @@ TfrmSurprise::TfrmSurprise(LoadedSurprise surprise, std::unique_ptr<SoundPlayer>
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Surprise(std::move(surprise)),
       Sounds(player ? std::move(player) : std::make_unique<SoundPlayer>()),
       OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
-    setWindowTitle(QStringLiteral("Surprise"));
+    setWindowTitle(EngineText(&surprise::RecipientTexts::Title));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     connect(Sounds.get(), &SoundPlayer::Finished, this, &TfrmSurprise::OnSoundFinished);
