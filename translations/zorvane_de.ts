@@ -1049,7 +1049,7 @@ Möchten Sie trotzdem schließen?</translation>
     </message>
     <message>
         <source>Go to URL</source>
-        <translation>Danach Web-Adresse öffnen</translation>
+        <translation>Danach zur Webseite</translation>
     </message>
     <message>
         <source>Exit</source>

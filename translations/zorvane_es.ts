@@ -815,7 +815,7 @@ Do you want to close anyway?</source>
     </message>
     <message>
         <source>Font Color</source>
-        <translation>Color de fuente</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -823,11 +823,11 @@ Do you want to close anyway?</source>
     </message>
     <message>
         <source>Outline Size</source>
-        <translation>Grosor del contorno</translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation>Color del contorno</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>OK</source>

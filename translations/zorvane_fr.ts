@@ -815,7 +815,7 @@ Voulez-vous quand même fermer ?</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation>Couleur du texte</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -823,11 +823,11 @@ Voulez-vous quand même fermer ?</translation>
     </message>
     <message>
         <source>Outline Size</source>
-        <translation>Épaisseur du contour</translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation>Couleur du contour</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>OK</source>

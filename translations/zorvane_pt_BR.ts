@@ -823,11 +823,11 @@ Deseja fechar mesmo assim?</translation>
     </message>
     <message>
         <source>Outline Size</source>
-        <translation>Espessura do contorno</translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation>Cor do contorno</translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>OK</source>

@@ -8,6 +8,7 @@
 #include "editor/fmDrawFont.h"
 #include "lang/Language.h"
 #include "sounds/SoundFixtures.h"
+#include "sounds/SoundSlots.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
 #include "widgets/gWidgets.h"
@@ -160,12 +161,21 @@ QStringList ClippedTexts(QWidget* window) {
                    parent->width());
         placed.append({widget, text, inked});
     }
-    for (qsizetype i = 0; i < placed.size(); ++i) {
-        for (qsizetype j = i + 1; j < placed.size(); ++j) {
-            const Placed& a = placed[i];
-            const Placed& b = placed[j];
-            if (a.Widget->parentWidget() == b.Widget->parentWidget() && a.Inked.intersects(b.Inked))
-                clipped << QStringLiteral("\"%1\" and \"%2\" overlap").arg(a.Text, b.Text);
+    // A text runs under a neighbour: another text, a field, a list, a button.
+    for (const Placed& text : placed) {
+        for (const QObject* object : text.Widget->parentWidget()->children()) {
+            const auto* other = qobject_cast<const QWidget*>(object);
+            if (!other || other == text.Widget || !other->isVisibleTo(window) || other->isWindow())
+                continue;
+            QRect otherInked = other->geometry();
+            for (const Placed& placedOther : placed)
+                if (placedOther.Widget == other)
+                    otherInked = placedOther.Inked;
+            if (text.Inked.intersects(otherInked))
+                clipped << QStringLiteral("\"%1\" runs under %2 %3")
+                               .arg(text.Text,
+                                    QString::fromLatin1(other->metaObject()->className()),
+                                    other->objectName());
         }
     }
     return clipped;
@@ -241,13 +251,11 @@ const WindowCase kWindows[] = {
      }},
     {"message box",
      [](const QString&) {
+         // The notice the sound library shows for an MP3, as the user reads it.
+         const SoundTypeNotice notice = SoundTypeNotices(QStringLiteral("song.mp3")).value(0);
          return std::make_unique<TfrmMsg>(
-             171,
-             QStringLiteral("Choosing an Mp3 file type sound can increase the Surprise file "
-                            "size\r\nand may it not play on all computers.\r\n\r\nIs recommended "
-                            "to use MID file type sounds."),
-             MsgButton::Yes | MsgButton::No | MsgButton::Cancel, MsgKind::Information, kFlagsKey,
-             QStringLiteral("MsgLanguageTest"), QStringLiteral("Zorvane"));
+             notice.ClientHeight, notice.Text, MsgButton::Yes | MsgButton::No | MsgButton::Cancel,
+             MsgKind::Information, kFlagsKey, notice.ValueName, QStringLiteral("Zorvane"));
      }},
 };
 
