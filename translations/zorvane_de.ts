@@ -495,6 +495,13 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PictureImportTexts</name>
+    <message>
+        <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
+        <translation>Alle (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe-GIF-Bild (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF-Datei (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Symbole (*.ico)|*.ico|Metadateien (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
     <name>SoundSlotTexts</name>
     <message>
         <source>Packet</source>
@@ -835,6 +842,10 @@ Möchten Sie trotzdem schließen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>TrueType Font (*.ttf)|*.ttf</source>
+        <translation>TrueType-Schrift (*.ttf)|*.ttf</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1208,10 @@ Folgende Zeichen sind nicht erlaubt: .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
+        <translation>Alle (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|MIDI-Musik (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Audiodatei (*.au)|*.au</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,13 @@ y adjúntela a su mensaje).<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>PictureImportTexts</name>
+    <message>
+        <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
+        <translation>Todos (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Mapas de bits (*.bmp)|*.bmp|Imagen GIF de CompuServe (*.gif)|*.gif|Targa (*.tga)|*.tga|Archivo TIFF (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Iconos (*.ico)|*.ico|Metarchivos (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
     <name>SoundSlotTexts</name>
     <message>
         <source>Packet</source>
@@ -836,6 +843,10 @@ Do you want to close anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>TrueType Font (*.ttf)|*.ttf</source>
+        <translation>Fuente TrueType (*.ttf)|*.ttf</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1209,10 @@ No use estos caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
+        <translation>Todos (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Música MIDI (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Archivo de audio (*.au)|*.au</translation>
     </message>
 </context>
 <context>

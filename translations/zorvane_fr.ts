@@ -496,6 +496,13 @@ Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>PictureImportTexts</name>
+    <message>
+        <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
+        <translation>Tous (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|Image GIF CompuServe (*.gif)|*.gif|Targa (*.tga)|*.tga|Fichier TIFF (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icônes (*.ico)|*.ico|Métafichiers (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
     <name>SoundSlotTexts</name>
     <message>
         <source>Packet</source>
@@ -836,6 +843,10 @@ Voulez-vous quand même fermer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>TrueType Font (*.ttf)|*.ttf</source>
+        <translation>Police TrueType (*.ttf)|*.ttf</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1209,10 @@ Caractères interdits : .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
+        <translation>Tous (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musique MIDI (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Fichier audio (*.au)|*.au</translation>
     </message>
 </context>
 <context>

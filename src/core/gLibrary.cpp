@@ -2,6 +2,7 @@
 
 #include "core/gUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QSet>
 
 #include <stdexcept>
-#include <QCoreApplication>
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "surprise/DataArchive.h"
 #include "surprise/SurpriseContainer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QCoreApplication>
 
 namespace {
 

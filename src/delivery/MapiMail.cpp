@@ -2,9 +2,9 @@
 
 #include "core/gSite.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QCoreApplication>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "delivery/WebDelivery.h"
 
 #include "web/WebPage.h"
+
 #include <QCoreApplication>
 
 namespace {

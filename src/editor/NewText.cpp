@@ -2,12 +2,12 @@
 
 #include "core/gUtils.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace {
 

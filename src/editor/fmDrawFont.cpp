@@ -398,7 +398,7 @@ void TfrmDrawFont::ActImportFontExecute() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("ttf"));
-    SetImportFilter(dialog, QStringLiteral("TrueType Font (*.ttf)|*.ttf"));
+    SetImportFilter(dialog, TfrmDrawFont::tr("TrueType Font (*.ttf)|*.ttf"));
     if (ExecuteImportDialog(dialog))
         DropFont(dialog.selectedFiles().value(0));
 }

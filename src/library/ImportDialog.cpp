@@ -5,15 +5,15 @@
 #include "core/gVars.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <stdexcept>
 #include <sys/stat.h>
-#include <QCoreApplication>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "sounds/SoundSlots.h"
 
 #include "sounds/SoundLibrary.h"
+
 #include <QCoreApplication>
 
 namespace {

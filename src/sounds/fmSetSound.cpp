@@ -149,10 +149,10 @@ TfrmSetSound::TfrmSetSound(const QString& passedIn, std::unique_ptr<SoundPlayer>
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     SetImportFilter(*OpenDialog1,
-                    QStringLiteral("All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|"
-                                   "Musical instrument digital interface (*.mid)|*.mid|"
-                                   "Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|"
-                                   "Audio File (*.au)|*.au"));
+                    TfrmSetSound::tr("All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|"
+                                     "Musical instrument digital interface (*.mid)|*.mid|"
+                                     "Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|"
+                                     "Audio File (*.au)|*.au"));
     OpenDialog1->setDefaultSuffix(QStringLiteral("mid"));
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);

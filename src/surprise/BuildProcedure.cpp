@@ -8,13 +8,13 @@
 #include "core/gUtils.h"
 #include "platform/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <future>
-#include <QCoreApplication>
 
 namespace {
 

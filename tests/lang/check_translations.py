@@ -39,6 +39,13 @@ def access_keys(text):
     return len(re.findall(r"&(?=[^&\s])", text.replace("&&", "")))
 
 
+def patterns(text):
+    """A file dialog's filter list, "Name (*.x)|*.x|...": the patterns and
+    the parenthesised ones in each name, which the dialog matches files by."""
+    fields = text.split("|")
+    return [field if i % 2 else re.findall(r"\(([^)]*)\)", field) for i, field in enumerate(fields)]
+
+
 def problems_in(path):
     language = re.search(r"zorvane_(.+)\.ts$", path).group(1)
     found = []
@@ -68,6 +75,8 @@ def problems_in(path):
                     found.append(f"{where}: placeholders {placeholders(form)} in {form!r}")
                 if access_keys(form) != access_keys(source):
                     found.append(f"{where}: {access_keys(form)} access keys in {form!r}")
+                if "|*." in source and patterns(form) != patterns(source):
+                    found.append(f"{where}: file patterns changed in {form!r}")
                 if form.count("\n") < source.count("\n") and source.count("\n") <= 2:
                     # Short texts break where the design breaks them.
                     found.append(f"{where}: line breaks lost in {form!r}")
