@@ -9,5 +9,5 @@ LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 OUT=${1:-translations}
 exec "$LUPDATE" -silent -I src -locations none -no-obsolete -no-ui-lines \
     src/app src/cli src/core src/delivery src/dialogs src/editor src/library \
-    src/sounds src/surprise src/widgets src/web/WebPage.cpp \
+    src/platform src/sounds src/surprise src/widgets src/web/WebPage.cpp \
     -ts "$OUT/zorvane_de.ts" "$OUT/zorvane_fr.ts" "$OUT/zorvane_es.ts" "$OUT/zorvane_pt_BR.ts"

@@ -47,6 +47,22 @@ A surprise keeps only Western European letters, digits and signs in its password
 <byte value="xd"/>
 Eine Überraschung speichert in ihrem Kennwort nur westeuropäische Buchstaben, Ziffern und Zeichen.</translation>
     </message>
+    <message>
+        <source>Cannot copy the engine %1 to %2.</source>
+        <translation>Die Engine %1 kann nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 executable.</source>
+        <translation>%1 kann nicht ausführbar gemacht werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the surprise&apos;s file name.</source>
+        <translation>„%1“ kann nicht der Dateiname der Überraschung sein.</translation>
+    </message>
+    <message>
+        <source>The surprise %1 was not built: %2</source>
+        <translation>Die Überraschung %1 wurde nicht erstellt: %2</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -424,6 +440,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>FlattenTexts</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to save.</source>
+        <translation>Das Bild mit %1 x %2 Pixeln ist zu groß zum Speichern.</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>You cannot import already imported files.
@@ -495,10 +518,71 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PictureCheckTexts</name>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is empty.</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: Es ist leer.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is too large.</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: Es ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is empty.</source>
+        <translation>Das Bild %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large.</source>
+        <translation>Das Bild %1 ist zu groß.</translation>
+    </message>
+</context>
+<context>
     <name>PictureImportTexts</name>
     <message>
         <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
         <translation>Alle (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe-GIF-Bild (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF-Datei (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Symbole (*.ico)|*.ico|Metadateien (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTexts</name>
+    <message>
+        <source>The %1 picture ends before it is complete.</source>
+        <translation>Das %1-Bild endet, bevor es vollständig ist.</translation>
+    </message>
+    <message>
+        <source>The %1 picture cannot be read: %2.</source>
+        <translation>Das %1-Bild kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Das Bild ist zu groß (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;.</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension &quot;.%1&quot;.</source>
+        <translation>Unbekannte Bilddatei-Endung „.%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>The settings file %1 cannot be read, so it is not changed.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

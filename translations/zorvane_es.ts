@@ -47,6 +47,22 @@ A surprise keeps only Western European letters, digits and signs in its password
 <byte value="xd"/>
 Una sorpresa solo admite en su contraseña letras, cifras y signos de Europa occidental.</translation>
     </message>
+    <message>
+        <source>Cannot copy the engine %1 to %2.</source>
+        <translation>No se puede copiar el motor %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 executable.</source>
+        <translation>No se puede hacer ejecutable %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the surprise&apos;s file name.</source>
+        <translation>«%1» no puede ser el nombre de archivo de la sorpresa.</translation>
+    </message>
+    <message>
+        <source>The surprise %1 was not built: %2</source>
+        <translation>La sorpresa %1 no se creó: %2</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -425,6 +441,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FlattenTexts</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to save.</source>
+        <translation>La imagen de %1 x %2 píxeles es demasiado grande para guardarla.</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>You cannot import already imported files.
@@ -496,10 +519,71 @@ y adjúntela a su mensaje).<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>PictureCheckTexts</name>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>No se puede escribir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is empty.</source>
+        <translation>No se puede escribir la imagen %1: está vacía.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is too large.</source>
+        <translation>No se puede escribir la imagen %1: es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is empty.</source>
+        <translation>La imagen %1 está vacía.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large.</source>
+        <translation>La imagen %1 es demasiado grande.</translation>
+    </message>
+</context>
+<context>
     <name>PictureImportTexts</name>
     <message>
         <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
         <translation>Todos (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Mapas de bits (*.bmp)|*.bmp|Imagen GIF de CompuServe (*.gif)|*.gif|Targa (*.tga)|*.tga|Archivo TIFF (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Iconos (*.ico)|*.ico|Metarchivos (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTexts</name>
+    <message>
+        <source>The %1 picture ends before it is complete.</source>
+        <translation>La imagen %1 termina antes de estar completa.</translation>
+    </message>
+    <message>
+        <source>The %1 picture cannot be read: %2.</source>
+        <translation>La imagen %1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>La imagen es demasiado grande (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;.</source>
+        <translation>No se puede abrir la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer la imagen «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension &quot;.%1&quot;.</source>
+        <translation>Extensión de archivo de imagen desconocida «.%1».</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>The settings file %1 cannot be read, so it is not changed.</source>
+        <translation>El archivo de ajustes %1 no se puede leer, así que no se modifica.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Los ajustes no se pueden guardar en %1.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,22 @@ A surprise keeps only Western European letters, digits and signs in its password
 <byte value="xd"/>
 Une surprise ne conserve dans son mot de passe que les lettres, chiffres et signes d&apos;Europe occidentale.</translation>
     </message>
+    <message>
+        <source>Cannot copy the engine %1 to %2.</source>
+        <translation>Impossible de copier le moteur %1 vers %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 executable.</source>
+        <translation>Impossible de rendre %1 exécutable.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the surprise&apos;s file name.</source>
+        <translation>« %1 » ne peut pas être le nom de fichier de la surprise.</translation>
+    </message>
+    <message>
+        <source>The surprise %1 was not built: %2</source>
+        <translation>La surprise %1 n&apos;a pas été créée : %2</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -425,6 +441,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>FlattenTexts</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to save.</source>
+        <translation>L&apos;image de %1 x %2 pixels est trop grande pour être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>You cannot import already imported files.
@@ -496,10 +519,71 @@ Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>PictureCheckTexts</name>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>Impossible d&apos;écrire l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is empty.</source>
+        <translation>Impossible d&apos;écrire l&apos;image %1 : elle est vide.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is too large.</source>
+        <translation>Impossible d&apos;écrire l&apos;image %1 : elle est trop grande.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is empty.</source>
+        <translation>L&apos;image %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large.</source>
+        <translation>L&apos;image %1 est trop grande.</translation>
+    </message>
+</context>
+<context>
     <name>PictureImportTexts</name>
     <message>
         <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
         <translation>Tous (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|Image GIF CompuServe (*.gif)|*.gif|Targa (*.tga)|*.tga|Fichier TIFF (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icônes (*.ico)|*.ico|Métafichiers (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTexts</name>
+    <message>
+        <source>The %1 picture ends before it is complete.</source>
+        <translation>L&apos;image %1 s&apos;arrête avant d&apos;être complète.</translation>
+    </message>
+    <message>
+        <source>The %1 picture cannot be read: %2.</source>
+        <translation>L&apos;image %1 ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L&apos;image est trop grande (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire l&apos;image « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension &quot;.%1&quot;.</source>
+        <translation>Extension de fichier image inconnue « .%1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>The settings file %1 cannot be read, so it is not changed.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu : il n&apos;est donc pas modifié.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Les réglages ne peuvent pas être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,22 @@ A surprise keeps only Western European letters, digits and signs in its password
 <byte value="xd"/>
 Uma surpresa só guarda na senha letras, números e sinais da Europa Ocidental.</translation>
     </message>
+    <message>
+        <source>Cannot copy the engine %1 to %2.</source>
+        <translation>Não é possível copiar o mecanismo %1 para %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 executable.</source>
+        <translation>Não é possível tornar %1 executável.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the surprise&apos;s file name.</source>
+        <translation>&quot;%1&quot; não pode ser o nome do arquivo da surpresa.</translation>
+    </message>
+    <message>
+        <source>The surprise %1 was not built: %2</source>
+        <translation>A surpresa %1 não foi criada: %2</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -425,6 +441,13 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>FlattenTexts</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to save.</source>
+        <translation>A imagem de %1 x %2 pixels é grande demais para ser salva.</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>You cannot import already imported files.
@@ -496,10 +519,71 @@ Deseja continuar?</translation>
     </message>
 </context>
 <context>
+    <name>PictureCheckTexts</name>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>Não é possível gravar a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is empty.</source>
+        <translation>Não é possível gravar a imagem %1: ela está vazia.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: it is too large.</source>
+        <translation>Não é possível gravar a imagem %1: ela é grande demais.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is empty.</source>
+        <translation>A imagem %1 está vazia.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large.</source>
+        <translation>A imagem %1 é grande demais.</translation>
+    </message>
+</context>
+<context>
     <name>PictureImportTexts</name>
     <message>
         <source>All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image (*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Icons (*.ico)|*.ico|Metafiles (*.wmf)|*.wmf</source>
         <translation>Todos (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|Imagem GIF CompuServe (*.gif)|*.gif|Targa (*.tga)|*.tga|Arquivo TIFF (*.tif)|*.tif|Portable Network Graphic (*.png)|*.png|JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg|ZSoft PC Paintbrush (*.pcx)|*.pcx|Ícones (*.ico)|*.ico|Metarquivos (*.wmf)|*.wmf</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTexts</name>
+    <message>
+        <source>The %1 picture ends before it is complete.</source>
+        <translation>A imagem %1 termina antes de estar completa.</translation>
+    </message>
+    <message>
+        <source>The %1 picture cannot be read: %2.</source>
+        <translation>A imagem %1 não pode ser lida: %2.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>A imagem é grande demais (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;.</source>
+        <translation>Não é possível abrir a imagem &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2.</source>
+        <translation>Não é possível ler a imagem &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension &quot;.%1&quot;.</source>
+        <translation>Extensão de arquivo de imagem desconhecida &quot;.%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>The settings file %1 cannot be read, so it is not changed.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido, por isso não é alterado.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>As configurações não podem ser gravadas em %1.</translation>
     </message>
 </context>
 <context>

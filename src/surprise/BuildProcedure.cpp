@@ -50,14 +50,14 @@ void CopyEngine(const QString& engine, const QString& target) {
     QFile::remove(target);
     if (!QFile::copy(engine, target))
         throw FileError(
-            QStringLiteral("Cannot copy the engine %1 to %2.").arg(engine, target).toStdString());
+            BuildTexts::tr("Cannot copy the engine %1 to %2.").arg(engine, target).toStdString());
     // The copy must run for its owner whatever the engine's own mode was.
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                       QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                       QFileDevice::ExeOther;
     if (!QFile::setPermissions(target, mode))
-        throw FileError(QStringLiteral("Cannot make %1 executable.").arg(target).toStdString());
+        throw FileError(BuildTexts::tr("Cannot make %1 executable.").arg(target).toStdString());
 }
 
 // Runs work on a thread of its own while the caller goes on with the other
@@ -235,7 +235,7 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
     const QString& outputName = inputs.OutputFileName;
     if (!IsBareFileName(outputName) || outputName == kPacketBmp || outputName == kSurpriseBmp ||
         outputName == kDataZip)
-        throw FileError(QStringLiteral("\"%1\" cannot be the surprise's file name.")
+        throw FileError(BuildTexts::tr("\"%1\" cannot be the surprise's file name.")
                             .arg(outputName)
                             .toStdString());
 
@@ -312,7 +312,7 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
         // about a third of what the archive itself costs.
         const auto notBuilt = [&outcome](const char* why) {
             return FileError(
-                QStringLiteral("The surprise %1 was not built: %2")
+                BuildTexts::tr("The surprise %1 was not built: %2")
                     .arg(QFileInfo(outcome.OutputPath).fileName(), QString::fromUtf8(why))
                     .toStdString());
         };
