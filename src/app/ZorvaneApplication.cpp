@@ -28,7 +28,7 @@ bool ZorvaneApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowError(QStringLiteral("An unexpected error occurred."));
+        ShowError(translate("ZorvaneApplication", "An unexpected error occurred."));
     }
     return false;
 }

@@ -128,39 +128,39 @@ void TfrmMain::CreateActions() {
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    ActBuild = make(QStringLiteral("&Build Surprise"), false, &TfrmMain::ActBuildExecute);
-    ActImportPacketPicture = make(QStringLiteral("&Import Packet Picture"), true,
+    ActBuild = make(TfrmMain::tr("&Build Surprise"), false, &TfrmMain::ActBuildExecute);
+    ActImportPacketPicture = make(TfrmMain::tr("&Import Packet Picture"), true,
                                   &TfrmMain::ActImportPacketPictureExecute);
-    ActRemovePacketPicture = make(QStringLiteral("&Remove Packet Picture"), false,
+    ActRemovePacketPicture = make(TfrmMain::tr("&Remove Packet Picture"), false,
                                   &TfrmMain::ActRemovePacketPictureExecute);
-    ActImportSurprisePicture = make(QStringLiteral("&Import Surprise Picture"), true,
+    ActImportSurprisePicture = make(TfrmMain::tr("&Import Surprise Picture"), true,
                                     &TfrmMain::ActImportSurprisePictureExecute);
-    ActRemoveSurprisePicture = make(QStringLiteral("&Remove Surprise Picture"), false,
+    ActRemoveSurprisePicture = make(TfrmMain::tr("&Remove Surprise Picture"), false,
                                     &TfrmMain::ActRemoveSurprisePictureExecute);
-    ActModifyPacketPicture = make(QStringLiteral("&Modify Packet Picture"), false,
+    ActModifyPacketPicture = make(TfrmMain::tr("&Modify Packet Picture"), false,
                                   &TfrmMain::ActModifyPacketPictureExecute);
-    ActModifySurprisePicture = make(QStringLiteral("&Modify Surprise Picture"), false,
+    ActModifySurprisePicture = make(TfrmMain::tr("&Modify Surprise Picture"), false,
                                     &TfrmMain::ActModifySurprisePictureExecute);
-    ActPreview = make(QStringLiteral("&Preview"), false, &TfrmMain::ActPreviewExecute);
-    ActSendToMailRecipient = make(QStringLiteral("Send to &E-Mail Recipient"), false,
+    ActPreview = make(TfrmMain::tr("&Preview"), false, &TfrmMain::ActPreviewExecute);
+    ActSendToMailRecipient = make(TfrmMain::tr("Send to &E-Mail Recipient"), false,
                                   &TfrmMain::ActSendToMailRecipientExecute);
-    ActSendToMyDocuments = make(QStringLiteral("Send to &My Documents"), false,
-                                &TfrmMain::ActSendToMyDocumentsExecute);
+    ActSendToMyDocuments =
+        make(TfrmMain::tr("Send to &My Documents"), false, &TfrmMain::ActSendToMyDocumentsExecute);
     ActSendToDesktop =
-        make(QStringLiteral("Send to &Desktop"), false, &TfrmMain::ActSendToDesktopExecute);
-    ActSaveAs = make(QStringLiteral("&Save As..."), false, &TfrmMain::ActSaveAsExecute);
+        make(TfrmMain::tr("Send to &Desktop"), false, &TfrmMain::ActSendToDesktopExecute);
+    ActSaveAs = make(TfrmMain::tr("&Save As..."), false, &TfrmMain::ActSaveAsExecute);
     ActBrowsePacketSound =
-        make(QStringLiteral("Browse &Packet Sound"), true, &TfrmMain::ActBrowsePacketSoundExecute);
+        make(TfrmMain::tr("Browse &Packet Sound"), true, &TfrmMain::ActBrowsePacketSoundExecute);
     ActBrowseOpenEffect =
-        make(QStringLiteral("Browse &Open Effect"), true, &TfrmMain::ActBrowseOpenEffectExecute);
-    ActBrowseSurpriseSound = make(QStringLiteral("Browse &Surprise Sound"), true,
+        make(TfrmMain::tr("Browse &Open Effect"), true, &TfrmMain::ActBrowseOpenEffectExecute);
+    ActBrowseSurpriseSound = make(TfrmMain::tr("Browse &Surprise Sound"), true,
                                   &TfrmMain::ActBrowseSurpriseSoundExecute);
     ActClearPacketSound =
-        make(QStringLiteral("Clear P&acket Sound"), true, &TfrmMain::ActClearPacketSoundExecute);
+        make(TfrmMain::tr("Clear P&acket Sound"), true, &TfrmMain::ActClearPacketSoundExecute);
     ActClearOpenEffect =
-        make(QStringLiteral("Clear Open &Effect"), true, &TfrmMain::ActClearOpenEffectExecute);
-    ActClearSurpriseSound = make(QStringLiteral("Clear Su&rprise Sound"), true,
-                                 &TfrmMain::ActClearSurpriseSoundExecute);
+        make(TfrmMain::tr("Clear Open &Effect"), true, &TfrmMain::ActClearOpenEffectExecute);
+    ActClearSurpriseSound =
+        make(TfrmMain::tr("Clear Su&rprise Sound"), true, &TfrmMain::ActClearSurpriseSoundExecute);
     ActPacketTransparencyToggle =
         make(QString(), true, &TfrmMain::ActPacketTransparencyToggleExecute);
     ActSurpriseTransparencyToggle =
@@ -178,24 +178,24 @@ void TfrmMain::CreateMenus() {
         return item;
     };
 
-    mnuBuild = bar->addMenu(QStringLiteral("&Build"));
+    mnuBuild = bar->addMenu(TfrmMain::tr("&Build"));
     mnuBuild->addAction(ActBuild);
     mnuBuild->setDefaultAction(ActBuild);
     mnuBuild->addAction(ActPreview);
     mnuBuild->addSeparator();
     mnuBuild->addAction(ActSaveAs);
-    QMenu* sendTo = mnuBuild->addMenu(QStringLiteral("Se&nd to"));
-    sendTo->addAction(MenuItem(this, QStringLiteral("&Desktop"), ActSendToDesktop));
-    sendTo->addAction(MenuItem(this, QStringLiteral("&E-Mail Recipient"), ActSendToMailRecipient));
-    sendTo->addAction(MenuItem(this, QStringLiteral("&My Documents"), ActSendToMyDocuments));
+    QMenu* sendTo = mnuBuild->addMenu(TfrmMain::tr("Se&nd to"));
+    sendTo->addAction(MenuItem(this, TfrmMain::tr("&Desktop"), ActSendToDesktop));
+    sendTo->addAction(MenuItem(this, TfrmMain::tr("&E-Mail Recipient"), ActSendToMailRecipient));
+    sendTo->addAction(MenuItem(this, TfrmMain::tr("&My Documents"), ActSendToMyDocuments));
     mnuBuild->addSeparator();
-    mniOptions = plain(QStringLiteral("&Options..."), &TfrmMain::mniOptionsClick);
+    mniOptions = plain(TfrmMain::tr("&Options..."), &TfrmMain::mniOptionsClick);
     mnuBuild->addAction(mniOptions);
     mnuBuild->addSeparator();
-    mniExit = plain(QStringLiteral("E&xit"), &TfrmMain::mniExitClick);
+    mniExit = plain(TfrmMain::tr("E&xit"), &TfrmMain::mniExitClick);
     mnuBuild->addAction(mniExit);
 
-    mnuPacket = bar->addMenu(QStringLiteral("&Packet"));
+    mnuPacket = bar->addMenu(TfrmMain::tr("&Packet"));
     mnuPacket->addAction(ActImportPacketPicture);
     mnuPacket->setDefaultAction(ActImportPacketPicture);
     mnuPacket->addAction(ActModifyPacketPicture);
@@ -205,7 +205,7 @@ void TfrmMain::CreateMenus() {
     mnuPacketTransparencyToggle = MenuItem(this, QString(), ActPacketTransparencyToggle);
     mnuPacket->addAction(mnuPacketTransparencyToggle);
 
-    mnuSurprise = bar->addMenu(QStringLiteral("&Surprise"));
+    mnuSurprise = bar->addMenu(TfrmMain::tr("&Surprise"));
     mnuSurprise->addAction(ActImportSurprisePicture);
     mnuSurprise->setDefaultAction(ActImportSurprisePicture);
     mnuSurprise->addAction(ActModifySurprisePicture);
@@ -215,7 +215,7 @@ void TfrmMain::CreateMenus() {
     mnuSurpriseTransparencyToggle = MenuItem(this, QString(), ActSurpriseTransparencyToggle);
     mnuSurprise->addAction(mnuSurpriseTransparencyToggle);
 
-    mnuSound = bar->addMenu(QStringLiteral("S&ound"));
+    mnuSound = bar->addMenu(TfrmMain::tr("S&ound"));
     mnuSound->addAction(ActBrowsePacketSound);
     mnuSound->setDefaultAction(ActBrowsePacketSound);
     mnuSound->addAction(ActBrowseOpenEffect);
@@ -225,12 +225,12 @@ void TfrmMain::CreateMenus() {
     mnuSound->addAction(ActClearOpenEffect);
     mnuSound->addAction(ActClearSurpriseSound);
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    Programhelp1 = plain(QStringLiteral("&Program Help"), &TfrmMain::Programhelp1Click);
-    FAQ1 = plain(QStringLiteral("&FAQ"), &TfrmMain::FAQ1Click);
-    Homepage1 = plain(QStringLiteral("&Home Page"), &TfrmMain::Homepage1Click);
-    Checkforupdate1 = plain(QStringLiteral("&Check for Update"), &TfrmMain::Checkforupdate1Click);
-    About2 = plain(QStringLiteral("&About..."), &TfrmMain::About2Click);
+    mnuHelp = bar->addMenu(TfrmMain::tr("&Help"));
+    Programhelp1 = plain(TfrmMain::tr("&Program Help"), &TfrmMain::Programhelp1Click);
+    FAQ1 = plain(TfrmMain::tr("&FAQ"), &TfrmMain::FAQ1Click);
+    Homepage1 = plain(TfrmMain::tr("&Home Page"), &TfrmMain::Homepage1Click);
+    Checkforupdate1 = plain(TfrmMain::tr("&Check for Update"), &TfrmMain::Checkforupdate1Click);
+    About2 = plain(TfrmMain::tr("&About..."), &TfrmMain::About2Click);
     mnuHelp->addAction(Programhelp1);
     mnuHelp->addAction(FAQ1);
     mnuHelp->addSeparator();
@@ -239,14 +239,14 @@ void TfrmMain::CreateMenus() {
     mnuHelp->addSeparator();
     mnuHelp->addAction(About2);
 
-    mnuMore = bar->addMenu(QStringLiteral("&More"));
+    mnuMore = bar->addMenu(TfrmMain::tr("&More"));
     MoreQUELVproducts1 =
-        plain(QStringLiteral("&Get More Quelv Products"), &TfrmMain::MoreQUELVproducts1Click);
-    GetNewsletter1 = plain(QStringLiteral("Get &Newsletter"), &TfrmMain::GetNewsletter1Click);
-    SellthisProgramandEarnMoney1 = plain(QStringLiteral("&Sell this Program and Earn Money"),
+        plain(TfrmMain::tr("&Get More Quelv Products"), &TfrmMain::MoreQUELVproducts1Click);
+    GetNewsletter1 = plain(TfrmMain::tr("Get &Newsletter"), &TfrmMain::GetNewsletter1Click);
+    SellthisProgramandEarnMoney1 = plain(TfrmMain::tr("&Sell this Program and Earn Money"),
                                          &TfrmMain::SellthisProgramandEarnMoney1Click);
     ellaFriendSendemail1 =
-        plain(QStringLiteral("&Tell a Friend (Send e-mail)"), &TfrmMain::ellaFriendSendemail1Click);
+        plain(TfrmMain::tr("&Tell a Friend (Send e-mail)"), &TfrmMain::ellaFriendSendemail1Click);
     mnuMore->addAction(MoreQUELVproducts1);
     mnuMore->setDefaultAction(MoreQUELVproducts1);
     mnuMore->addAction(GetNewsletter1);
@@ -370,7 +370,7 @@ bool TfrmMain::FormCreate() {
 
     folders.TempRoot = IncludeBackslash(GetTempFolder() + TempRootName());
     if (!MakePrivateFolder(folders.TempRoot)) {
-        QMessageBox::information(nullptr, QString(), QStringLiteral("Can't create temp dir."));
+        QMessageBox::information(nullptr, QString(), TfrmMain::tr("Can't create temp dir."));
         Closed = true;
         return false;
     }
@@ -479,10 +479,10 @@ void TfrmMain::ActSurpriseTransparencyToggleExecute() {
 namespace {
 
 void DrawTransButtonState(QAction* toggle, QAction* menuItem, QToolButton* button,
-                          const QList<QIcon>& images, const QString& what) {
+                          const QList<QIcon>& images, const QString& enable,
+                          const QString& disable) {
     const int tag = TfrmMain::Tag(toggle);
-    const QString caption =
-        (tag == 1 ? QStringLiteral("Disable") : QStringLiteral("Enable")) + what;
+    const QString caption = tag == 1 ? disable : enable;
     menuItem->setText(caption);
     toggle->setText(WithoutAccessKey(caption));
     toggle->setToolTip(WithoutAccessKey(caption));
@@ -493,13 +493,14 @@ void DrawTransButtonState(QAction* toggle, QAction* menuItem, QToolButton* butto
 
 void TfrmMain::DrawPacketTransButtonState() {
     DrawTransButtonState(ActPacketTransparencyToggle, mnuPacketTransparencyToggle, btnTransPacket,
-                         imgKeyTransparent, QStringLiteral(" Packet &Transparency"));
+                         imgKeyTransparent, tr("Enable Packet &Transparency"),
+                         tr("Disable Packet &Transparency"));
 }
 
 void TfrmMain::DrawSurpriseTransButtonState() {
     DrawTransButtonState(ActSurpriseTransparencyToggle, mnuSurpriseTransparencyToggle,
-                         btnTransSurprise, imgKeyTransparent,
-                         QStringLiteral(" Surprise &Transparency"));
+                         btnTransSurprise, imgKeyTransparent, tr("Enable Surprise &Transparency"),
+                         tr("Disable Surprise &Transparency"));
 }
 
 void TfrmMain::DrawButton(const QList<QIcon>& images, QToolButton* button, int index) {

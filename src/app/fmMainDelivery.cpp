@@ -42,7 +42,7 @@ void ShowPlainMessage(QWidget* owner, const QString& text) {
 }
 
 bool AskReplace(QWidget* owner, const QString& target) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+    QMessageBox box(QMessageBox::Warning, TfrmMain::tr("Warning"),
                     DisplayText(ReplaceQuestionText(target)), QMessageBox::Yes | QMessageBox::No,
                     owner);
     return box.exec() == QMessageBox::Yes;
@@ -118,7 +118,7 @@ MailHooks WindowMailHooks(QWidget* owner) {
         disabled->clear();
     };
     hooks.ReportError = [owner] {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), MailErrorText(),
+        QMessageBox box(QMessageBox::Critical, TfrmMain::tr("Error"), MailErrorText(),
                         QMessageBox::Ok, owner);
         box.exec();
     };

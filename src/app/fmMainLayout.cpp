@@ -103,12 +103,12 @@ void TfrmMain::CreateLayout() {
         QAction* RemoveAction;
     };
     const Column columns[] = {
-        {35, QStringLiteral("P&acket"), lbPackets, lbPacketsSeries, cbPacketsSeries,
-         QStringLiteral("Packet series"), imgPackets, btnTransPacket, btnImportPacket,
+        {35, TfrmMain::tr("P&acket"), lbPackets, lbPacketsSeries, cbPacketsSeries,
+         TfrmMain::tr("Packet series"), imgPackets, btnTransPacket, btnImportPacket,
          btnModifyPacket, btnRemovePacket, ActImportPacketPicture, ActModifyPacketPicture,
          ActRemovePacketPicture},
-        {288, QStringLiteral("S&urprise"), lbSurprises, lbSurprisesSeries, cbSurprisesSeries,
-         QStringLiteral("Surprise series"), imgSurprises, btnTransSurprise, btnImportSurprise,
+        {288, TfrmMain::tr("S&urprise"), lbSurprises, lbSurprisesSeries, cbSurprisesSeries,
+         TfrmMain::tr("Surprise series"), imgSurprises, btnTransSurprise, btnImportSurprise,
          btnModifySurprise, btnRemoveSurprise, ActImportSurprisePicture, ActModifySurprisePicture,
          ActRemoveSurprisePicture},
     };
@@ -158,11 +158,11 @@ void TfrmMain::CreateLayout() {
         QAction* ClearAction;
     };
     const SoundRow rows[] = {
-        {QStringLiteral("Packet Sound"), lbPacketSound, pnlPacketSound, btn7, btn8,
+        {TfrmMain::tr("Packet Sound"), lbPacketSound, pnlPacketSound, btn7, btn8,
          ActBrowsePacketSound, ActClearPacketSound},
-        {QStringLiteral("Open Effect"), lbOpenEffect, pnlOpenEffectSound, btn9, btn10,
+        {TfrmMain::tr("Open Effect"), lbOpenEffect, pnlOpenEffectSound, btn9, btn10,
          ActBrowseOpenEffect, ActClearOpenEffect},
-        {QStringLiteral("Surprise Sound"), lbSurpriseSound, pnlSurpriseSound, btn11, btn12,
+        {TfrmMain::tr("Surprise Sound"), lbSurpriseSound, pnlSurpriseSound, btn11, btn12,
          ActBrowseSurpriseSound, ActClearSurpriseSound},
     };
     int y = 340;
@@ -187,18 +187,18 @@ void TfrmMain::CreateLayout() {
     }
 
     // Password and URL.
-    Caption(client, QStringLiteral("Open Password"), QPoint(35, 450), labelFont, StripColour());
+    Caption(client, TfrmMain::tr("Open Password"), QPoint(35, 450), labelFont, StripColour());
     edtPassword = new QLineEdit(client);
     edtPassword->setGeometry(243, 447, 263, 21);
     edtPassword->setMaxLength(50);
-    Caption(client, QStringLiteral("Go to URL"), QPoint(35, 479), labelFont, StripColour());
+    Caption(client, TfrmMain::tr("Go to URL"), QPoint(35, 479), labelFont, StripColour());
     edtGoToURL = new QLineEdit(client);
     edtGoToURL->setGeometry(243, 476, 263, 21);
     edtGoToURL->setMaxLength(255);
 
     // Bottom strip.
     QWidget* bottom = Strip(client, QRect(0, 510, 518, 25));
-    btnExit = new QPushButton(QStringLiteral("Exit"), bottom);
+    btnExit = new QPushButton(TfrmMain::tr("Exit"), bottom);
     btnExit->setGeometry(438, 1, 75, 23);
 
     setTabOrder(cbPacketsSeries, lbPackets);

@@ -110,8 +110,8 @@ void RemovePicture(TfrmMain& window, const PictureLibrary& library) {
     const int index = ItemIndex(list);
     if (list->count() == 0 || index < 0)
         return;
-    QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"),
-                        QStringLiteral("Are you sure you want to remove the selected item?"),
+    QMessageBox confirm(QMessageBox::Question, TfrmMain::tr("Confirm"),
+                        TfrmMain::tr("Are you sure you want to remove the selected item?"),
                         QMessageBox::Yes | QMessageBox::No, &window);
     if (confirm.exec() != QMessageBox::Yes)
         return;
@@ -161,11 +161,11 @@ void TfrmMain::ActRemoveSurprisePictureExecute() {
 }
 
 void TfrmMain::ActModifyPacketPictureExecute() {
-    ModifyPicture(*this, Packets(*this), QStringLiteral("Modify packet picture"));
+    ModifyPicture(*this, Packets(*this), TfrmMain::tr("Modify packet picture"));
 }
 
 void TfrmMain::ActModifySurprisePictureExecute() {
-    ModifyPicture(*this, Surprises(*this), QStringLiteral("Modify surprise picture"));
+    ModifyPicture(*this, Surprises(*this), TfrmMain::tr("Modify surprise picture"));
 }
 
 void TfrmMain::LDAPacketPicture(const QString& path) {

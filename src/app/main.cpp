@@ -3,6 +3,7 @@
 #include "app/fmMain.h"
 #include "core/gRegistry.h"
 #include "core/gVars.h"
+#include "lang/Language.h"
 #include "platform/SingleInstance.h"
 
 #include <QFile>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     }
 
     ZorvaneApplication app(argc, argv);
+    InstallTranslations(app, TranslationsFolder());
 
     // Another start hands over to the running one and ends only when its
     // window has come forward; one that is still starting is waited for.
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
         return 0;
     case SingleInstance::Start::Failed:
         ZorvaneApplication::ShowError(
-            QStringLiteral("Zorvane cannot start: it cannot make sure that it runs only once."));
+            TfrmMain::tr("Zorvane cannot start: it cannot make sure that it runs only once."));
         return 1;
     case SingleInstance::Start::Run:
         break;

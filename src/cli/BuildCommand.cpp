@@ -16,7 +16,8 @@
 
 namespace {
 
-const char kHelp[] =
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "CliTexts",
     "Usage: zorvane-cli build [--for windows|linux] [--engine FILE]\n"
     "                         --packet PICTURE --surprise PICTURE\n"
     "                         [--sounds DIR] [--packet-sound NAME] [--open-effect NAME]\n"
@@ -32,12 +33,12 @@ const char kHelp[] =
     "transparency options are on unless switched off.\n"
     "\n"
     "Exit codes: 0 built; 1 a check failed (the builder's message is printed on\n"
-    "standard error) or the build failed; 2 wrong arguments.";
+    "standard error) or the build failed; 2 wrong arguments.");
 
 QString Required(const CliArguments& args, const char* option) {
     const QString value = args.Value(option);
     if (value.isEmpty())
-        throw UsageError(QStringLiteral("%1 is required").arg(QLatin1String(option)).toStdString());
+        throw UsageError(CliTexts::tr("%1 is required").arg(QLatin1String(option)).toStdString());
     return value;
 }
 
@@ -47,7 +48,7 @@ bool OnOff(const CliArguments& args, const char* option) {
     const QString value = args.Value(option);
     if (value != QLatin1String("on") && value != QLatin1String("off"))
         throw UsageError(
-            QStringLiteral("%1 takes on or off").arg(QLatin1String(option)).toStdString());
+            CliTexts::tr("%1 takes on or off").arg(QLatin1String(option)).toStdString());
     return value == QLatin1String("on");
 }
 
@@ -57,10 +58,10 @@ QString SoundName(const CliArguments& args, const char* option) {
         return {};
     if (!args.Has("--sounds"))
         throw UsageError(
-            QStringLiteral("%1 needs --sounds DIR").arg(QLatin1String(option)).toStdString());
+            CliTexts::tr("%1 needs --sounds DIR").arg(QLatin1String(option)).toStdString());
     if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
         name == QLatin1String(".."))
-        throw UsageError(QStringLiteral("%1 takes a bare file name inside the sounds folder")
+        throw UsageError(CliTexts::tr("%1 takes a bare file name inside the sounds folder")
                              .arg(QLatin1String(option))
                              .toStdString());
     return name;
@@ -85,7 +86,7 @@ QString ChooseEngine(const CliArguments& args) {
     const EngineKind kind = EngineKindOfFile(engine);
     const EngineKind wanted = forWindows ? EngineKind::Windows : EngineKind::Linux;
     if (args.Has("--for") && kind != EngineKind::Unknown && kind != wanted)
-        throw UsageError(QStringLiteral("%1 is not an engine for %2")
+        throw UsageError(CliTexts::tr("%1 is not an engine for %2")
                              .arg(engine, args.Value("--for"))
                              .toStdString());
     return engine;
@@ -97,7 +98,7 @@ void Deliver(const QString& built, const QString& target) {
     QSaveFile output(target);
     if (!source.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
         throw FileError(
-            QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()).toStdString());
+            CliTexts::tr("Cannot write %1: %2").arg(target, output.errorString()).toStdString());
     std::vector<char> block(65536);
     qint64 n;
     while ((n = source.read(block.data(), qint64(block.size()))) > 0)
@@ -105,7 +106,7 @@ void Deliver(const QString& built, const QString& target) {
             break;
     if (n != 0 || !output.commit())
         throw FileError(
-            QStringLiteral("Cannot write %1: %2").arg(target, output.errorString()).toStdString());
+            CliTexts::tr("Cannot write %1: %2").arg(target, output.errorString()).toStdString());
     QFile::setPermissions(target, QFile::permissions(built));
 }
 
@@ -150,7 +151,7 @@ int Run(const QStringList& arguments) {
     inputs.TempRoot = temp.path() + QLatin1Char('/');
     const BuildOutcome outcome = RunBuild(inputs, {}, &pictures);
     if (!outcome.Built) {
-        PrintError(QStringLiteral("The surprise could not be built."));
+        PrintError(CliTexts::tr("The surprise could not be built."));
         return kExitFailed;
     }
     Deliver(outcome.OutputPath, output);
@@ -159,5 +160,6 @@ int Run(const QStringList& arguments) {
 
 } // namespace
 
-const CliCommand kBuildCommand = {"build", "build a surprise from pictures, sounds and options",
-                                  kHelp, Run};
+const CliCommand kBuildCommand = {
+    "build", QT_TRANSLATE_NOOP("CliTexts", "build a surprise from pictures, sounds and options"),
+    kHelp, Run};

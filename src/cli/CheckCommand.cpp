@@ -4,14 +4,15 @@
 
 namespace {
 
-const char kHelp[] = "Usage: zorvane-cli check PICTURE\n"
-                     "\n"
-                     "Runs the build's picture checks and prints\n"
-                     "  content yes|no\n"
-                     "  size WxH large-enough yes|no\n"
-                     "\n"
-                     "Exit codes: 0 checked (whatever the answers); 1 the picture cannot be read;\n"
-                     "2 wrong arguments.";
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "CliTexts", "Usage: zorvane-cli check PICTURE\n"
+                "\n"
+                "Runs the build's picture checks and prints\n"
+                "  content yes|no\n"
+                "  size WxH large-enough yes|no\n"
+                "\n"
+                "Exit codes: 0 checked (whatever the answers); 1 the picture cannot be read;\n"
+                "2 wrong arguments.");
 
 QString YesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
@@ -32,5 +33,6 @@ int Run(const QStringList& arguments) {
 
 } // namespace
 
-const CliCommand kCheckCommand = {"check", "run the build's picture checks on one picture", kHelp,
-                                  Run};
+const CliCommand kCheckCommand = {
+    "check", QT_TRANSLATE_NOOP("CliTexts", "run the build's picture checks on one picture"), kHelp,
+    Run};

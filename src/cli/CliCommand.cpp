@@ -14,22 +14,23 @@ CliArguments ParseArguments(const QStringList& args, const QStringList& valueOpt
         const auto equals = arg.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? arg : arg.left(equals);
         if (!valueOptions.contains(name))
-            throw UsageError(QStringLiteral("unknown option %1").arg(name).toStdString());
+            throw UsageError(CliTexts::tr("unknown option %1").arg(name).toStdString());
         if (parsed.Options.contains(name))
-            throw UsageError(QStringLiteral("%1 is given twice").arg(name).toStdString());
+            throw UsageError(CliTexts::tr("%1 is given twice").arg(name).toStdString());
         if (equals >= 0) {
             parsed.Options.insert(name, arg.mid(equals + 1));
         } else {
             if (i + 1 >= args.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(name).toStdString());
+                throw UsageError(CliTexts::tr("%1 needs a value").arg(name).toStdString());
             parsed.Options.insert(name, args[++i]);
         }
     }
     if (parsed.Positional.size() != positionalCount)
-        throw UsageError(positionalCount == 0 ? QStringLiteral("unexpected argument %1")
-                                                    .arg(parsed.Positional.value(0))
-                                                    .toStdString()
-                                              : std::string("wrong number of arguments"));
+        throw UsageError(positionalCount == 0
+                             ? CliTexts::tr("unexpected argument %1")
+                                   .arg(parsed.Positional.value(0))
+                                   .toStdString()
+                             : CliTexts::tr("wrong number of arguments").toStdString());
     return parsed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "surprise/SurpriseRecord.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,11 @@
 
 // The commands of zorvane-cli. Each lives in its own file and is listed
 // once in the table of main.cpp.
+
+// The translations of the command line's texts are filed under this name.
+struct CliTexts {
+    Q_DECLARE_TR_FUNCTIONS(CliTexts)
+};
 
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;

@@ -11,16 +11,16 @@
 
 namespace {
 
-const char kHelp[] =
-    "Usage: zorvane-cli extract FILE DIR\n"
-    "\n"
-    "Writes the entries of a surprise's data archive into DIR (made when missing)\n"
-    "and prints their names. The record and the archive are checked as the engine\n"
-    "checks them; a surprise that fails is refused whole, and nothing is ever\n"
-    "written outside DIR.\n"
-    "\n"
-    "Exit codes: 0 written; 1 not a surprise, damaged, or not writable; 2 wrong\n"
-    "arguments.";
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "CliTexts", "Usage: zorvane-cli extract FILE DIR\n"
+                "\n"
+                "Writes the entries of a surprise's data archive into DIR (made when missing)\n"
+                "and prints their names. The record and the archive are checked as the engine\n"
+                "checks them; a surprise that fails is refused whole, and nothing is ever\n"
+                "written outside DIR.\n"
+                "\n"
+                "Exit codes: 0 written; 1 not a surprise, damaged, or not writable; 2 wrong\n"
+                "arguments.");
 
 // Written beside and renamed over: a link of that name is replaced, never
 // followed (QSaveFile would write through it).
@@ -31,7 +31,7 @@ void WriteEntry(const QString& path, const QByteArray& data) {
                              QFile::ReadOther) ||
         std::rename(QFile::encodeName(file.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0)
-        throw FileError(QStringLiteral("Cannot write %1.").arg(path).toStdString());
+        throw FileError(CliTexts::tr("Cannot write %1.").arg(path).toStdString());
     file.setAutoRemove(false);
 }
 
@@ -42,7 +42,7 @@ int Run(const QStringList& arguments) {
     const QList<ArchiveEntry> entries = ReadValidSurprise(args.Positional[0], true).Entries;
     const QString folder = args.Positional[1];
     if (!QDir().mkpath(folder))
-        throw FileError(QStringLiteral("Cannot create the folder %1.").arg(folder).toStdString());
+        throw FileError(CliTexts::tr("Cannot create the folder %1.").arg(folder).toStdString());
     for (const ArchiveEntry& entry : entries) {
         WriteEntry(QDir(folder).filePath(entry.Name), entry.Data);
         PrintLine(entry.Name);
@@ -52,5 +52,6 @@ int Run(const QStringList& arguments) {
 
 } // namespace
 
-const CliCommand kExtractCommand = {"extract", "write a surprise's pictures and sounds to a folder",
-                                    kHelp, Run};
+const CliCommand kExtractCommand = {
+    "extract", QT_TRANSLATE_NOOP("CliTexts", "write a surprise's pictures and sounds to a folder"),
+    kHelp, Run};

@@ -7,7 +7,8 @@
 
 namespace {
 
-const char kHelp[] =
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "CliTexts",
     "Usage: zorvane-cli inspect FILE\n"
     "\n"
     "Prints the record of a built surprise and the entries of its data archive as\n"
@@ -15,7 +16,7 @@ const char kHelp[] =
     "\"linux\" or \"unknown\". Flags are true or false; colours are the\n"
     "three stored bytes in hexadecimal, blue first (\"0000ff\" is red).\n"
     "\n"
-    "Exit codes: 0 printed; 1 not a surprise, or damaged; 2 wrong arguments.";
+    "Exit codes: 0 printed; 1 not a surprise, or damaged; 2 wrong arguments.");
 
 // A JSON text for one value; QJsonObject would sort the keys, and the
 // record reads best in its own order.
@@ -68,5 +69,6 @@ int Run(const QStringList& arguments) {
 
 } // namespace
 
-const CliCommand kInspectCommand = {"inspect", "show a surprise's record and archive as JSON",
-                                    kHelp, Run};
+const CliCommand kInspectCommand = {
+    "inspect", QT_TRANSLATE_NOOP("CliTexts", "show a surprise's record and archive as JSON"), kHelp,
+    Run};

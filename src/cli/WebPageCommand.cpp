@@ -5,16 +5,16 @@
 
 namespace {
 
-const char kHelp[] =
-    "Usage: zorvane-cli html SURPRISE OUT.html\n"
-    "\n"
-    "Writes a built surprise, from this program or anybody else's, as one web page\n"
-    "that plays it in any browser, offline: pictures, sounds and script inside the\n"
-    "file. A password of the surprise protects the page too: the surprise picture,\n"
-    "its sound and the address are encrypted under it.\n"
-    "\n"
-    "Exit codes: 0 written; 1 not a surprise, damaged, or not writable; 2 wrong\n"
-    "arguments.";
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "CliTexts", "Usage: zorvane-cli html SURPRISE OUT.html\n"
+                "\n"
+                "Writes a built surprise, from this program or anybody else's, as one web page\n"
+                "that plays it in any browser, offline: pictures, sounds and script inside the\n"
+                "file. A password of the surprise protects the page too: the surprise picture,\n"
+                "its sound and the address are encrypted under it.\n"
+                "\n"
+                "Exit codes: 0 written; 1 not a surprise, damaged, or not writable; 2 wrong\n"
+                "arguments.");
 
 int Run(const QStringList& arguments) {
     const CliArguments args = ParseArguments(arguments, {}, 2);
@@ -31,5 +31,6 @@ int Run(const QStringList& arguments) {
 
 } // namespace
 
-const CliCommand kWebPageCommand = {"html", "write a surprise as a web page any browser plays",
-                                    kHelp, Run};
+const CliCommand kWebPageCommand = {
+    "html", QT_TRANSLATE_NOOP("CliTexts", "write a surprise as a web page any browser plays"),
+    kHelp, Run};

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "lang/Language.h"
 
 #include <QGuiApplication>
 
@@ -15,12 +16,12 @@ const std::array kCommands = {
 };
 
 void PrintOverview(void (*print)(const QString&)) {
-    print(QStringLiteral("Usage: zorvane-cli COMMAND [ARGUMENTS]\n\nCommands:"));
+    print(CliTexts::tr("Usage: zorvane-cli COMMAND [ARGUMENTS]\n\nCommands:"));
     for (const CliCommand* command : kCommands)
         print(QStringLiteral("  %1  %2")
                   .arg(QString::fromLatin1(command->Name).leftJustified(8),
-                       QLatin1String(command->Summary)));
-    print(QStringLiteral("\n\"zorvane-cli COMMAND --help\" describes a command."));
+                       CliTexts::tr(command->Summary)));
+    print(CliTexts::tr("\n\"zorvane-cli COMMAND --help\" describes a command."));
 }
 
 // Qt's own warnings (a missing runtime folder, a reader's complaint) would
@@ -46,13 +47,13 @@ int Dispatch(const QStringList& args) {
             continue;
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
-            PrintLine(QString::fromUtf8(command->Help));
+            PrintLine(CliTexts::tr(command->Help));
             return kExitOk;
         }
         try {
             return command->Run(rest);
         } catch (const UsageError& error) {
-            PrintError(QStringLiteral("zorvane-cli %1: %2 (see \"zorvane-cli %1 --help\")")
+            PrintError(CliTexts::tr("zorvane-cli %1: %2 (see \"zorvane-cli %1 --help\")")
                            .arg(name, QString::fromUtf8(error.what())));
             return kExitUsage;
         } catch (const std::exception& error) {
@@ -60,8 +61,8 @@ int Dispatch(const QStringList& args) {
             return kExitFailed;
         }
     }
-    PrintError(QStringLiteral("zorvane-cli: unknown command \"%1\" (see \"zorvane-cli --help\")")
-                   .arg(name));
+    PrintError(
+        CliTexts::tr("zorvane-cli: unknown command \"%1\" (see \"zorvane-cli --help\")").arg(name));
     return kExitUsage;
 }
 
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
     QGuiApplication app(argc, argv);
+    InstallTranslations(app, TranslationsFolder());
     const int code = Dispatch(app.arguments().mid(1));
     std::fflush(stdout);
     return code;

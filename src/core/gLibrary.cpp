@@ -2,6 +2,7 @@
 
 #include "core/gUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +10,15 @@
 #include <QSet>
 
 #include <stdexcept>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct LibraryTexts {
+    Q_DECLARE_TR_FUNCTIONS(LibraryTexts)
+};
+
+} // namespace
 
 const char kLibraryVariable[] = "ZORVANE_LIBRARY";
 
@@ -27,7 +37,7 @@ namespace {
 }
 
 QString CannotMake(const QString& library) {
-    return QStringLiteral("Zorvane cannot create its library folder %1.")
+    return LibraryTexts::tr("Zorvane cannot create its library folder %1.")
         .arg(QDir::toNativeSeparators(library));
 }
 
@@ -66,7 +76,7 @@ QSet<QString> ReadOffered(const QString& path) {
 void AppendOffered(QFile& record, const QString& relative) {
     const QByteArray line = relative.toUtf8() + '\n';
     if (record.write(line) != line.size() || !record.flush())
-        Fail(QStringLiteral("Zorvane cannot write %1.")
+        Fail(LibraryTexts::tr("Zorvane cannot write %1.")
                  .arg(QDir::toNativeSeparators(record.fileName())));
 }
 
@@ -76,7 +86,7 @@ QString LibraryFolderPath() {
     const QString override = qEnvironmentVariable(kLibraryVariable);
     if (!override.isEmpty()) {
         if (QDir::isRelativePath(override))
-            Fail(QStringLiteral("%1 must be an absolute path, not %2.")
+            Fail(LibraryTexts::tr("%1 must be an absolute path, not %2.")
                      .arg(QLatin1String(kLibraryVariable), override));
         return QDir::cleanPath(override);
     }
@@ -107,7 +117,8 @@ void FillLibrary(const QString& installation, const QString& library) {
     const QSet<QString> offered = ReadOffered(recordPath);
     QFile record(recordPath);
     if (!record.open(QIODevice::WriteOnly | QIODevice::Append))
-        Fail(QStringLiteral("Zorvane cannot write %1.").arg(QDir::toNativeSeparators(recordPath)));
+        Fail(
+            LibraryTexts::tr("Zorvane cannot write %1.").arg(QDir::toNativeSeparators(recordPath)));
 
     const QStringList samples = Samples(from);
     if (!recorded && !fresh) {
@@ -126,7 +137,7 @@ void FillLibrary(const QString& installation, const QString& library) {
             // A new file of the user's own mode, not the installation's
             // read-only one, so the user's copy is theirs to edit.
             if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !CopyFileWhole(source, target))
-                Fail(QStringLiteral("Zorvane cannot copy the sample %1 into its library %2.")
+                Fail(LibraryTexts::tr("Zorvane cannot copy the sample %1 into its library %2.")
                          .arg(sample, QDir::toNativeSeparators(library)));
         }
         // Recorded after the copy: an interrupted fill finds the file next

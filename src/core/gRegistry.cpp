@@ -1,14 +1,24 @@
 #include "core/gRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <memory>
 #include <stdexcept>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct SettingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsTexts)
+};
+
+} // namespace
 
 const QString kSettingsKey = QStringLiteral("\\SoftWare\\QUELV\\Zorvane\\V");
 const QString kFlagsKey = QStringLiteral("\\SoftWare\\QUELV\\Zorvane\\S");
@@ -102,13 +112,13 @@ void WriteSetting(const QString& key, const QString& valueName, const QString& t
     // A damaged or unreadable store is not rewritten: that would lose what it holds.
     if (!store)
         throw std::runtime_error(
-            QStringLiteral("The settings file %1 cannot be read, so it is not changed.")
+            SettingsTexts::tr("The settings file %1 cannot be read, so it is not changed.")
                 .arg(QDir::toNativeSeparators(where.file))
                 .toStdString());
     store->setValue(valueName, text);
     store->sync();
     if (store->status() != QSettings::NoError)
-        throw std::runtime_error(QStringLiteral("The settings cannot be written to %1.")
+        throw std::runtime_error(SettingsTexts::tr("The settings cannot be written to %1.")
                                      .arg(QDir::toNativeSeparators(where.file))
                                      .toStdString());
 }

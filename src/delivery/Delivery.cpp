@@ -5,9 +5,19 @@
 #include "surprise/DataArchive.h"
 #include "surprise/SurpriseContainer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct DeliveryTexts {
+    Q_DECLARE_TR_FUNCTIONS(DeliveryTexts)
+};
+
+} // namespace
 
 QString BuiltFilePath(const AppFolders& folders, const BuilderState& state) {
     return folders.BuildFolder + state.OutputFileName;
@@ -41,10 +51,10 @@ SaveAsProposal ProposeSaveAs(const QString& deliveryFile, bool compressed) {
     SaveAsProposal proposal;
     proposal.FileName = QFileInfo(deliveryFile).fileName();
     if (compressed) {
-        proposal.NameFilter = QStringLiteral("Zip files (*.zip)");
+        proposal.NameFilter = DeliveryTexts::tr("Zip files (*.zip)");
         proposal.DefaultSuffix = QStringLiteral("zip");
     } else {
-        proposal.NameFilter = QStringLiteral("Executable files (*.exe)");
+        proposal.NameFilter = DeliveryTexts::tr("Executable files (*.exe)");
         proposal.DefaultSuffix = QStringLiteral("exe");
     }
     return proposal;
@@ -61,13 +71,13 @@ bool PreviewBuiltFile(const QString& builtFile, const QString& localEngine) {
 }
 
 QString DesktopNotFoundText() {
-    return QStringLiteral("Desktop folder not found, use the save as method.");
+    return DeliveryTexts::tr("Desktop folder not found, use the save as method.");
 }
 
 QString DocumentsNotFoundText() {
-    return QStringLiteral("My Documents folder not found, use Save As method.");
+    return DeliveryTexts::tr("My Documents folder not found, use Save As method.");
 }
 
 QString ReplaceQuestionText(const QString& target) {
-    return target + QStringLiteral(" already exists.\r\nDo you want to replace it?");
+    return DeliveryTexts::tr("%1 already exists.\r\nDo you want to replace it?").arg(target);
 }

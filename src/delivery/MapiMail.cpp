@@ -2,26 +2,36 @@
 
 #include "core/gSite.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct MailTexts {
+    Q_DECLARE_TR_FUNCTIONS(MailTexts)
+};
+
+} // namespace
+
 QString MailSubject() {
-    return QStringLiteral("A surprise for you...");
+    return MailTexts::tr("A surprise for you...");
 }
 
 QString MakeMailBody() {
-    QString body = QStringLiteral("Hi, I've attached a little surprise...\r\n\r\nBye ;)");
+    QString body = MailTexts::tr("Hi, I've attached a little surprise...\r\n\r\nBye ;)");
     body += QStringLiteral("\r\n").repeated(11);
     // The separator is the diaeresis, character A8 of the Western code page.
     body += QString(96, QChar(0x00A8));
     body += QStringLiteral("\r\n");
-    body += QStringLiteral("You can find surprises & Zorvane on: ") + gSite::SiteHost() +
+    body += MailTexts::tr("You can find surprises & Zorvane on: ") + gSite::SiteHost() +
             QStringLiteral("/zorvane.php");
     return body;
 }
 
 QString MailConfirmText() {
-    return QStringLiteral(
+    return MailTexts::tr(
         "This will send your surprise with your default e-mail program.\r\n\r\n"
         "If you use a FireWall protection you must allow the Zorvane to connect to the "
         "Internet.\r\n"
@@ -31,7 +41,7 @@ QString MailConfirmText() {
 }
 
 QString MailErrorText() {
-    return QStringLiteral("Error while trying to send email");
+    return MailTexts::tr("Error while trying to send email");
 }
 
 namespace {

@@ -2,8 +2,19 @@
 
 #include "web/WebPage.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct WebDeliveryTexts {
+    Q_DECLARE_TR_FUNCTIONS(WebDeliveryTexts)
+};
+
+} // namespace
+
 QString WebPageFilter() {
-    return QStringLiteral("Web page (*.html)");
+    return WebDeliveryTexts::tr("Web page (*.html)");
 }
 
 void SaveWebPage(const QString& builtFile, const QString& target) {

@@ -3,6 +3,7 @@
 #include "core/gSite.h"
 #include "delivery/AboutInfo.h"
 #include "delivery/WebLinks.h"
+#include "widgets/RoomForText.h"
 #include "widgets/gWidgets.h"
 
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     const QColor strip = DesignColour(5614335);
     pnlTitle = Strip(this, QRect(0, 0, 346, 25), strip);
     // The light strip text would not read on this lighter strip.
-    lblTitle = StripTitle(pnlTitle, QStringLiteral("About"), QPoint(4, 3),
+    lblTitle = StripTitle(pnlTitle, TfrmAbout::tr("About"), QPoint(4, 3),
                           pnlTitle->palette().color(QPalette::WindowText));
 
     lblVersion = new QLabel(this);
@@ -61,15 +62,16 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     lblVersion->setFont(bold);
     SetTextColour(lblVersion, StripColour());
 
-    lblHomePage = MakeLink(AddLine(188, 17, 91, QStringLiteral("Home page:")), this);
-    lblSupportMail = MakeLink(AddLine(204, 17, 91, QStringLiteral("Support e-mail:")), this);
-    lblNewsletter = MakeLink(AddLine(220, 17, 91, QStringLiteral("Newsletter:")), this);
-    Label4 = AddLine(253, 16, 107, QStringLiteral("Memory:"));
-    Label5 = AddLine(269, 16, 107, QStringLiteral("System resources:"));
+    lblHomePage = MakeLink(AddLine(188, 17, 91, TfrmAbout::tr("Home page:")), this);
+    lblSupportMail = MakeLink(AddLine(204, 17, 91, TfrmAbout::tr("Support e-mail:")), this);
+    lblNewsletter = MakeLink(AddLine(220, 17, 91, TfrmAbout::tr("Newsletter:")), this);
+    Label4 = AddLine(253, 16, 107, TfrmAbout::tr("Memory:"));
+    Label5 = AddLine(269, 16, 107, TfrmAbout::tr("System resources:"));
 
     pnlButtons = Strip(this, QRect(0, 297, 346, 25), strip);
-    btnCancel = new QPushButton(QStringLiteral("Close"), pnlButtons);
+    btnCancel = new QPushButton(TfrmAbout::tr("Close"), pnlButtons);
     btnCancel->setGeometry(282, 1, 59, 22);
+    GrowButtonRowLeftward({btnCancel});
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmAbout::btnCancelClick);
 

@@ -69,8 +69,8 @@ TfrmMsg::TfrmMsg(int clientHeight, const QString& text, MsgButtons buttons, MsgK
     chkShowAgain = new QCheckBox(this);
     const bool notice = buttons.testFlag(MsgButton::Ok) && !buttons.testFlag(MsgButton::No) &&
                         !buttons.testFlag(MsgButton::Cancel);
-    chkShowAgain->setText(notice ? QStringLiteral("Do not show this message again.")
-                                 : QStringLiteral("Do not ask me again."));
+    chkShowAgain->setText(notice ? TfrmMsg::tr("Do not show this message again.")
+                                 : TfrmMsg::tr("Do not ask me again."));
     chkShowAgain->resize(qMax(185, chkShowAgain->sizeHint().width()),
                          qMax(13, chkShowAgain->sizeHint().height()));
 
@@ -90,10 +90,10 @@ TfrmMsg::TfrmMsg(int clientHeight, const QString& text, MsgButtons buttons, MsgK
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         return button;
     };
-    btnOk = slot(MsgButton::Ok, QStringLiteral("&OK"), kMsgOk);
-    btnYes = slot(MsgButton::Yes, QStringLiteral("&Yes"), kMsgYes);
-    btnNo = slot(MsgButton::No, QStringLiteral("&No"), kMsgNo);
-    btnCancel = slot(MsgButton::Cancel, QStringLiteral("&Cancel"), kMsgCancel);
+    btnOk = slot(MsgButton::Ok, TfrmMsg::tr("&OK"), kMsgOk);
+    btnYes = slot(MsgButton::Yes, TfrmMsg::tr("&Yes"), kMsgYes);
+    btnNo = slot(MsgButton::No, TfrmMsg::tr("&No"), kMsgNo);
+    btnCancel = slot(MsgButton::Cancel, TfrmMsg::tr("&Cancel"), kMsgCancel);
     pnl2->resize(shownSlots * kSlotWidth, kButtonStripHeight);
     AnchorCheckBox();
     pnl2Resize();

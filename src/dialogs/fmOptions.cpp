@@ -3,6 +3,7 @@
 #include "core/gRegistry.h"
 #include "core/gUtils.h"
 #include "core/gVars.h"
+#include "widgets/RoomForText.h"
 #include "widgets/gWidgets.h"
 
 #include <QApplication>
@@ -20,8 +21,8 @@ const QString kCompressedValue = QStringLiteral("g1");
 const QString kFileNameValue = QStringLiteral("g2");
 
 QString InvalidNameText() {
-    return QStringLiteral("Please use only file name valid characters without file extension.\n"
-                          "Do not use following characters: .\\/:*?\"<>|");
+    return TfrmOptions::tr("Please use only file name valid characters without file extension.\n"
+                           "Do not use following characters: .\\/:*?\"<>|");
 }
 
 } // namespace
@@ -33,39 +34,40 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     FillPage(this);
 
     pnlTitle = Strip(this, QRect(0, 0, 347, 25));
-    lblDela = StripTitle(pnlTitle, QStringLiteral("Options"), QPoint(4, 3));
+    lblDela = StripTitle(pnlTitle, TfrmOptions::tr("Options"), QPoint(4, 3));
 
     pgcOptions = new QTabWidget(this);
     pgcOptions->setGeometry(5, 30, 337, 333);
     tbGeneral = new QWidget;
-    pgcOptions->addTab(tbGeneral, QStringLiteral("General"));
-    lblSurpriseFileName =
-        new QLabel(QStringLiteral("Surprise Custom File Name (without file extension)"), tbGeneral);
+    pgcOptions->addTab(tbGeneral, TfrmOptions::tr("General"));
+    lblSurpriseFileName = new QLabel(
+        TfrmOptions::tr("Surprise Custom File Name (without file extension)"), tbGeneral);
     lblSurpriseFileName->move(36, 32);
     lblSurpriseFileName->adjustSize();
     edtSurpriseFileName = new QLineEdit(tbGeneral);
     edtSurpriseFileName->setGeometry(36, 48, 249, edtSurpriseFileName->sizeHint().height());
     edtSurpriseFileName->installEventFilter(this);
-    chkNormalOrCompressed =
-        new QCheckBox(QStringLiteral("Save && Send Compressed Surprises (zip archive)"), tbGeneral);
+    chkNormalOrCompressed = new QCheckBox(
+        TfrmOptions::tr("Save && Send Compressed Surprises (zip archive)"), tbGeneral);
     chkNormalOrCompressed->move(36, 88);
     chkNormalOrCompressed->adjustSize();
     chkNormalOrCompressed->setChecked(true);
     // Never shown: it only carries the stored "g1" through the dialog.
     chkNormalOrCompressed->hide();
-    chkMailWebPage = new QCheckBox(QStringLiteral("E-mail surprises as a web page"), tbGeneral);
+    chkMailWebPage = new QCheckBox(TfrmOptions::tr("E-mail surprises as a web page"), tbGeneral);
     chkMailWebPage->setToolTip(
-        QStringLiteral("Large mail services refuse programs as attachments, zipped or not, so "
-                       "most recipients would never get the surprise. A web page gets through "
-                       "and opens on any computer, tablet or phone."));
+        TfrmOptions::tr("Large mail services refuse programs as attachments, zipped or not, so "
+                        "most recipients would never get the surprise. A web page gets through "
+                        "and opens on any computer, tablet or phone."));
     chkMailWebPage->move(36, 120);
     chkMailWebPage->adjustSize();
 
     pnlButtons = Strip(this, QRect(0, 368, 347, 25));
-    btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
+    btnOk = new QPushButton(TfrmOptions::tr("OK"), pnlButtons);
     btnOk->setGeometry(219, 1, 59, 22);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), pnlButtons);
+    btnCancel = new QPushButton(TfrmOptions::tr("Cancel"), pnlButtons);
     btnCancel->setGeometry(283, 1, 59, 22);
+    GrowButtonRowLeftward({btnCancel, btnOk});
     // Neither button is the window's default: Enter in the name field does nothing.
     for (QPushButton* button : {btnOk, btnCancel}) {
         button->setAutoDefault(false);

@@ -17,13 +17,13 @@ const QString kWindows = QStringLiteral("Windows");
 } // namespace
 
 void TfrmOptions::CreateSurpriseFor() {
-    lblSurpriseFor = new QLabel(QStringLiteral("Make surprises for"), tbGeneral);
+    lblSurpriseFor = new QLabel(TfrmOptions::tr("Make surprises for"), tbGeneral);
     lblSurpriseFor->move(36, 152);
     lblSurpriseFor->adjustSize();
-    rbWindowsPC = new QRadioButton(QStringLiteral("Windows PC"), tbGeneral);
+    rbWindowsPC = new QRadioButton(TfrmOptions::tr("Windows PC"), tbGeneral);
     rbWindowsPC->move(36, 170);
     rbWindowsPC->adjustSize();
-    rbLinuxPC = new QRadioButton(QStringLiteral("Linux PC"), tbGeneral);
+    rbLinuxPC = new QRadioButton(TfrmOptions::tr("Linux PC"), tbGeneral);
     rbLinuxPC->move(36, 190);
     rbLinuxPC->adjustSize();
     rbLinuxPC->setChecked(true);

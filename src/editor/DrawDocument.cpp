@@ -15,10 +15,6 @@ namespace {
 // The history keeps this many steps; older ones are dropped.
 constexpr int kUndoLimit = 100;
 
-QString Step(const char* text) {
-    return QCoreApplication::translate("DrawDocument", text);
-}
-
 } // namespace
 
 DrawDocument::DrawDocument(QObject* parent) : QObject(parent) {
@@ -177,8 +173,7 @@ bool DrawDocument::LoadClipArtPicture(const QString& path, int tag) {
     if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
         return false;
     const std::uint32_t colour = ColourValueOf(bitmap.pixel(0, bitmap.height() - 1));
-    AddLayerNow(true, bitmap, CentredOnView(bitmap), tag, colour, true,
-                Step("Add Clipart, Picture"));
+    AddLayerNow(true, bitmap, CentredOnView(bitmap), tag, colour, true, tr("Add Clipart, Picture"));
     return true;
 }
 
@@ -214,50 +209,50 @@ void DrawDocument::DeleteSelection(const QString& stepName) {
 
 void DrawDocument::BringToFront() {
     if (Selected && IndexOf(Selected) < int(Stack.size()) - 1)
-        Push(std::make_unique<ReorderCommand>(*this, Step("Bring to Front"), Selected,
+        Push(std::make_unique<ReorderCommand>(*this, tr("Bring to Front"), Selected,
                                               int(Stack.size()) - 1));
 }
 
 void DrawDocument::SendToBack() {
     if (Selected && IndexOf(Selected) > 0)
-        Push(std::make_unique<ReorderCommand>(*this, Step("Send to Back"), Selected, 0));
+        Push(std::make_unique<ReorderCommand>(*this, tr("Send to Back"), Selected, 0));
 }
 
 void DrawDocument::UpOneLevel() {
     const int index = IndexOf(Selected);
     if (Selected && index < int(Stack.size()) - 1)
-        Push(std::make_unique<ReorderCommand>(*this, Step("Up One Level"), Selected, index + 1));
+        Push(std::make_unique<ReorderCommand>(*this, tr("Up One Level"), Selected, index + 1));
 }
 
 void DrawDocument::DownOneLevel() {
     const int index = IndexOf(Selected);
     if (Selected && index > 0)
-        Push(std::make_unique<ReorderCommand>(*this, Step("Down One Level"), Selected, index - 1));
+        Push(std::make_unique<ReorderCommand>(*this, tr("Down One Level"), Selected, index - 1));
 }
 
 void DrawDocument::FlipHorizontally() {
     if (Selected)
-        Push(std::make_unique<FlipCommand>(*this, Step("Flip Horizontally"), Selected, true));
+        Push(std::make_unique<FlipCommand>(*this, tr("Flip Horizontally"), Selected, true));
 }
 
 void DrawDocument::FlipVertically() {
     if (Selected)
-        Push(std::make_unique<FlipCommand>(*this, Step("Flip Vertically"), Selected, false));
+        Push(std::make_unique<FlipCommand>(*this, tr("Flip Vertically"), Selected, false));
 }
 
 void DrawDocument::Rotate90() {
     if (Selected)
-        Push(std::make_unique<RotateCommand>(*this, Step("Rotate 90°"), Selected, 1));
+        Push(std::make_unique<RotateCommand>(*this, tr("Rotate 90°"), Selected, 1));
 }
 
 void DrawDocument::Rotate180() {
     if (Selected)
-        Push(std::make_unique<RotateCommand>(*this, Step("Rotate 180°"), Selected, 2));
+        Push(std::make_unique<RotateCommand>(*this, tr("Rotate 180°"), Selected, 2));
 }
 
 void DrawDocument::Rotate270() {
     if (Selected)
-        Push(std::make_unique<RotateCommand>(*this, Step("Rotate 270°"), Selected, 3));
+        Push(std::make_unique<RotateCommand>(*this, tr("Rotate 270°"), Selected, 3));
 }
 
 void DrawDocument::ResetSize() {
@@ -267,18 +262,18 @@ void DrawDocument::ResetSize() {
     const LayerLocation& l = layer->Location;
     const LayerLocation to{l.Left, l.Top, l.Left + float(layer->Bitmap.width()),
                            l.Top + float(layer->Bitmap.height())};
-    Push(std::make_unique<LocationCommand>(*this, Step("Reset Size"), true, layer->Id, l, to));
+    Push(std::make_unique<LocationCommand>(*this, tr("Reset Size"), true, layer->Id, l, to));
 }
 
 void DrawDocument::KeyColour(std::uint32_t colour) {
     if (Selected)
-        Push(std::make_unique<AlphaCommand>(*this, Step("Transparent Color"), Selected,
+        Push(std::make_unique<AlphaCommand>(*this, tr("Transparent Color"), Selected,
                                             colour & 0xFFFFFFu));
 }
 
 void DrawDocument::ResetTransparency() {
     if (Selected)
-        Push(std::make_unique<AlphaCommand>(*this, Step("Reset Transparency"), Selected,
+        Push(std::make_unique<AlphaCommand>(*this, tr("Reset Transparency"), Selected,
                                             std::nullopt));
 }
 
@@ -286,7 +281,7 @@ void DrawDocument::MoveLayer(int id, const LayerLocation& from, const LayerLocat
                              bool resize) {
     if (!FindLayer(id) || from == to)
         return;
-    Push(std::make_unique<LocationCommand>(*this, resize ? Step("Resize") : Step("Move"), false, id,
+    Push(std::make_unique<LocationCommand>(*this, resize ? tr("Resize") : tr("Move"), false, id,
                                            from, to));
 }
 

@@ -4,8 +4,19 @@
 #include "editor/DrawDocument.h"
 #include "editor/DrawRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct FlattenTexts {
+    Q_DECLARE_TR_FUNCTIONS(FlattenTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -37,7 +48,7 @@ std::vector<int> NearestMap(int start, int end, int length, int from, int to) {
 }
 
 [[noreturn]] void TooLarge(const QSize& size) {
-    throw FileError(QStringLiteral("The picture of %1 x %2 pixels is too large to save.")
+    throw FileError(FlattenTexts::tr("The picture of %1 x %2 pixels is too large to save.")
                         .arg(size.width())
                         .arg(size.height())
                         .toStdString());

@@ -2,11 +2,21 @@
 
 #include "core/gUtils.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct TextLayerTexts {
+    Q_DECLARE_TR_FUNCTIONS(TextLayerTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -88,7 +98,7 @@ QRgb TextBackgroundColour() {
 }
 
 QString CannotDrawTextMessage() {
-    return QStringLiteral(
+    return TextLayerTexts::tr(
         "Cannot draw text. Please check the character integrity of selected font.");
 }
 

@@ -74,7 +74,7 @@ bool CopyBitmapToClipboard(const QImage& bitmap) {
 }
 
 QString ClipboardRefusedText() {
-    return QStringLiteral("The clipboard did not take the picture.");
+    return TfrmDraw::tr("The clipboard did not take the picture.");
 }
 
 struct WaitCursor {
@@ -116,28 +116,28 @@ void TfrmDraw::MakeActions() {
         return make(caption, WithoutAccessKey(caption), handler);
     };
     ActAddClipArtPicture =
-        same(QStringLiteral("&Add Clipart, Picture..."), &TfrmDraw::ActAddClipArtPictureExecute);
-    ActAddText = same(QStringLiteral("Add Te&xt..."), &TfrmDraw::ActAddTextExecute);
-    ActCutToClipBoard = same(QStringLiteral("Cu&t"), &TfrmDraw::ActCutToClipBoardExecute);
-    ActCopyToClipBoard = same(QStringLiteral("&Copy"), &TfrmDraw::ActCopyToClipBoardExecute);
-    ActPasteFromClipboard = same(QStringLiteral("&Paste"), &TfrmDraw::ActPasteFromClipboardExecute);
-    ActDelete = same(QStringLiteral("&Delete"), &TfrmDraw::ActDeleteExecute);
-    ActSave = make(QStringLiteral("&Save && Close"), QStringLiteral("Save & Close"),
+        same(TfrmDraw::tr("&Add Clipart, Picture..."), &TfrmDraw::ActAddClipArtPictureExecute);
+    ActAddText = same(TfrmDraw::tr("Add Te&xt..."), &TfrmDraw::ActAddTextExecute);
+    ActCutToClipBoard = same(TfrmDraw::tr("Cu&t"), &TfrmDraw::ActCutToClipBoardExecute);
+    ActCopyToClipBoard = same(TfrmDraw::tr("&Copy"), &TfrmDraw::ActCopyToClipBoardExecute);
+    ActPasteFromClipboard = same(TfrmDraw::tr("&Paste"), &TfrmDraw::ActPasteFromClipboardExecute);
+    ActDelete = same(TfrmDraw::tr("&Delete"), &TfrmDraw::ActDeleteExecute);
+    ActSave = make(TfrmDraw::tr("&Save && Close"), TfrmDraw::tr("Save & Close"),
                    &TfrmDraw::ActSaveExecute);
-    Close1 = new QAction(QStringLiteral("C&lose"), this);
+    Close1 = new QAction(TfrmDraw::tr("C&lose"), this);
     connect(Close1, &QAction::triggered, this, [this] { done(2); });
 
-    ActBringToFront = same(QStringLiteral("&Bring to Front"), [this] { Doc.BringToFront(); });
-    ActSendToBack = same(QStringLiteral("&Send to Back"), [this] { Doc.SendToBack(); });
-    ActUpOneLevel = same(QStringLiteral("&Up One Level"), [this] { Doc.UpOneLevel(); });
-    ActDownOneLevel = same(QStringLiteral("&Down One Level"), [this] { Doc.DownOneLevel(); });
+    ActBringToFront = same(TfrmDraw::tr("&Bring to Front"), [this] { Doc.BringToFront(); });
+    ActSendToBack = same(TfrmDraw::tr("&Send to Back"), [this] { Doc.SendToBack(); });
+    ActUpOneLevel = same(TfrmDraw::tr("&Up One Level"), [this] { Doc.UpOneLevel(); });
+    ActDownOneLevel = same(TfrmDraw::tr("&Down One Level"), [this] { Doc.DownOneLevel(); });
     ActFlipHorizontally =
-        same(QStringLiteral("Flip &Horizontally"), [this] { Doc.FlipHorizontally(); });
-    ActFlipVertically = same(QStringLiteral("Flip V&ertically"), [this] { Doc.FlipVertically(); });
-    ActRotate90 = same(QStringLiteral("Rotate &90°"), [this] { Doc.Rotate90(); });
-    ActRotate180 = same(QStringLiteral("Rotate &180°"), [this] { Doc.Rotate180(); });
-    ActRotate270 = same(QStringLiteral("Rotate &270°"), [this] { Doc.Rotate270(); });
-    ActResetSize = same(QStringLiteral("Reset &Size"), [this] { Doc.ResetSize(); });
+        same(TfrmDraw::tr("Flip &Horizontally"), [this] { Doc.FlipHorizontally(); });
+    ActFlipVertically = same(TfrmDraw::tr("Flip V&ertically"), [this] { Doc.FlipVertically(); });
+    ActRotate90 = same(TfrmDraw::tr("Rotate &90°"), [this] { Doc.Rotate90(); });
+    ActRotate180 = same(TfrmDraw::tr("Rotate &180°"), [this] { Doc.Rotate180(); });
+    ActRotate270 = same(TfrmDraw::tr("Rotate &270°"), [this] { Doc.Rotate270(); });
+    ActResetSize = same(TfrmDraw::tr("Reset &Size"), [this] { Doc.ResetSize(); });
 
     // Each level's key is a digit of it, none taken twice.
     static const char* const zoomCaptions[] = {"Zoom &25%",  "Zoom &50%",  "Zoom &75%",
@@ -149,22 +149,22 @@ void TfrmDraw::MakeActions() {
         ActZoom[i] = same(QString::fromLatin1(zoomCaptions[i]), [this, scale] { SetZoom(scale); });
     }
     ActZoomIn =
-        make(QString(), QStringLiteral("Zoom In"), [this] { SetZoom(ZoomedIn(Doc.Scale())); });
+        make(QString(), TfrmDraw::tr("Zoom In"), [this] { SetZoom(ZoomedIn(Doc.Scale())); });
     ActZoomOut =
-        make(QString(), QStringLiteral("Zoom Out"), [this] { SetZoom(ZoomedOut(Doc.Scale())); });
+        make(QString(), TfrmDraw::tr("Zoom Out"), [this] { SetZoom(ZoomedOut(Doc.Scale())); });
 
     ActColorToTransparentDialog =
-        same(QStringLiteral("Use Color &Dialog"), &TfrmDraw::ActColorToTransparentDialogExecute);
+        same(TfrmDraw::tr("Use Color &Dialog"), &TfrmDraw::ActColorToTransparentDialogExecute);
     ActColorToTransparentPick =
-        same(QStringLiteral("Use Color &Picker"), &TfrmDraw::ActColorToTransparentPickExecute);
-    ActResetTransparency = make(QStringLiteral("&Reset"), QStringLiteral("Reset Transparency"),
+        same(TfrmDraw::tr("Use Color &Picker"), &TfrmDraw::ActColorToTransparentPickExecute);
+    ActResetTransparency = make(TfrmDraw::tr("&Reset"), TfrmDraw::tr("Reset Transparency"),
                                 [this] { Doc.ResetTransparency(); });
-    ActPrint = same(QStringLiteral("Pri&nt"), &TfrmDraw::ActPrintExecute);
+    ActPrint = same(TfrmDraw::tr("Pri&nt"), &TfrmDraw::ActPrintExecute);
 
     // Undo and redo name the step they undo or redo.
-    ActUndo = Doc.UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
+    ActUndo = Doc.UndoStack().createUndoAction(this, TfrmDraw::tr("&Undo"));
     ActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    ActRedo = Doc.UndoStack().createRedoAction(this, QStringLiteral("&Redo"));
+    ActRedo = Doc.UndoStack().createRedoAction(this, TfrmDraw::tr("&Redo"));
     ActRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(ActUndo);
@@ -246,7 +246,7 @@ void TfrmDraw::MakeMenus() {
         menu->setDefaultAction(ActZoom[3]);
     };
     const auto orderMenu = [this](QMenu* parent) {
-        QMenu* order = parent->addMenu(QStringLiteral("&Order"));
+        QMenu* order = parent->addMenu(TfrmDraw::tr("&Order"));
         order->addAction(ActBringToFront);
         order->addAction(ActSendToBack);
         order->addSeparator();
@@ -262,7 +262,7 @@ void TfrmDraw::MakeMenus() {
         return menu;
     };
 
-    mnLayers = MainMenu->addMenu(QStringLiteral("&Layers"));
+    mnLayers = MainMenu->addMenu(TfrmDraw::tr("&Layers"));
     mnLayers->setObjectName(QStringLiteral("mnLayers"));
     mnLayers->addAction(ActUndo);
     mnLayers->addAction(ActRedo);
@@ -283,11 +283,11 @@ void TfrmDraw::MakeMenus() {
     mnLayers->addAction(Close1);
     connect(mnLayers, &QMenu::aboutToShow, this, &TfrmDraw::KeyState);
 
-    mnZoom = MainMenu->addMenu(QStringLiteral("&View"));
+    mnZoom = MainMenu->addMenu(TfrmDraw::tr("&View"));
     mnZoom->setObjectName(QStringLiteral("mnZoom"));
     zoomItems(mnZoom);
 
-    mnSelection = MainMenu->addMenu(QStringLiteral("&Selection"));
+    mnSelection = MainMenu->addMenu(TfrmDraw::tr("&Selection"));
     mnSelection->setObjectName(QStringLiteral("mnSelection"));
     orderMenu(mnSelection);
     mnSelection->addSeparator();
@@ -300,7 +300,7 @@ void TfrmDraw::MakeMenus() {
     mnSelection->addSeparator();
     mnSelection->addAction(ActResetSize);
     mnSelection->setDefaultAction(ActResetSize);
-    transparencyMenu(mnSelection, QStringLiteral("Transparent Co&lor   "));
+    transparencyMenu(mnSelection, TfrmDraw::tr("Transparent Co&lor   "));
 
     popZoom = new QMenu(this);
     zoomItems(popZoom);
@@ -321,7 +321,7 @@ void TfrmDraw::MakeMenus() {
     popMenu->addSeparator();
     popMenu->addAction(ActDelete);
     popMenu->addSeparator();
-    QMenu* view = popMenu->addMenu(QStringLiteral("&View"));
+    QMenu* view = popMenu->addMenu(TfrmDraw::tr("&View"));
     zoomItems(view);
     popMenu->addSeparator();
     orderMenu(popMenu);
@@ -334,7 +334,7 @@ void TfrmDraw::MakeMenus() {
     popMenu->addAction(ActRotate270);
     popMenu->addSeparator();
     popMenu->addAction(ActResetSize);
-    QMenu* transparency = transparencyMenu(popMenu, QStringLiteral("Transparent Co&lor"));
+    QMenu* transparency = transparencyMenu(popMenu, TfrmDraw::tr("Transparent Co&lor"));
     transparency->setDefaultAction(ActColorToTransparentPick);
 
     // The menu bar sits inside the client area here: the first size and the
@@ -408,8 +408,8 @@ void TfrmDraw::reject() {
 void TfrmDraw::done(int result) {
     if (result != 1 && !Doc.Unchanged()) {
         QMessageBox confirm(
-            QMessageBox::Question, QStringLiteral("Confirm"),
-            QStringLiteral("You will lose your changes!\nDo you want to close anyway?"),
+            QMessageBox::Question, TfrmDraw::tr("Confirm"),
+            TfrmDraw::tr("You will lose your changes!\nDo you want to close anyway?"),
             QMessageBox::Yes | QMessageBox::No, this);
         confirm.setDefaultButton(QMessageBox::No);
         if (confirm.exec() != QMessageBox::Yes)
@@ -563,13 +563,13 @@ void TfrmDraw::SetZoom(float scale) {
 }
 
 void TfrmDraw::ActDeleteExecute() {
-    DeleteSelection(QStringLiteral("&Delete"));
+    DeleteSelection(TfrmDraw::tr("&Delete"));
 }
 
 void TfrmDraw::DeleteSelection(const QString& stepName) {
     if (!Doc.Selection())
         return;
-    if (ShowMsg(121, QStringLiteral("Are you sure you want to delete the selected layer?"),
+    if (ShowMsg(121, TfrmDraw::tr("Are you sure you want to delete the selected layer?"),
                 MsgButton::Yes | MsgButton::No, MsgKind::Confirmation, kFlagsKey,
                 QStringLiteral("MsgDeleteLayerConf"), kTitle) != kMsgYes)
         return;
@@ -607,7 +607,7 @@ void TfrmDraw::ActAddTextExecute() {
     const QRectF at = TextLayerLocation(Doc.ViewCentre(), text.Bitmap.size());
     Doc.AddReadyLayer(text.Bitmap,
                       {float(at.left()), float(at.top()), float(at.right()), float(at.bottom())},
-                      ColourValueOf(TextBackgroundColour()), QStringLiteral("Add Text"));
+                      ColourValueOf(TextBackgroundColour()), TfrmDraw::tr("Add Text"));
 }
 
 void TfrmDraw::ActCopyToClipBoardExecute() {
@@ -628,12 +628,12 @@ void TfrmDraw::ActCutToClipBoardExecute() {
         copied = false;
     }
     if (copied)
-        DeleteSelection(QStringLiteral("Cu&t"));
+        DeleteSelection(TfrmDraw::tr("Cu&t"));
 }
 
 void TfrmDraw::ActPasteFromClipboardExecute() {
     Doc.AddPicture(BitmapFromMimeData(QGuiApplication::clipboard()->mimeData()),
-                   QStringLiteral("&Paste"));
+                   TfrmDraw::tr("&Paste"));
 }
 
 void TfrmDraw::DropFileTarget1Drop(const QStringList& files) {

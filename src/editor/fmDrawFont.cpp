@@ -5,6 +5,7 @@
 #include "core/gVars.h"
 #include "editor/FontImport.h"
 #include "library/ImportDialog.h"
+#include "widgets/RoomForText.h"
 #include "widgets/gWidgets.h"
 
 #include <QApplication>
@@ -108,11 +109,11 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     FillPage(this);
 
-    ActImportFont = new QAction(QStringLiteral("&Import Font"), this);
-    ActImportFont->setToolTip(QStringLiteral("Import Font"));
-    Cancel1 = new QAction(QStringLiteral("&Cancel"), this);
+    ActImportFont = new QAction(TfrmDrawFont::tr("&Import Font"), this);
+    ActImportFont->setToolTip(TfrmDrawFont::tr("Import Font"));
+    Cancel1 = new QAction(TfrmDrawFont::tr("&Cancel"), this);
     mnuMain = new QMenuBar(this);
-    QMenu* file = mnuMain->addMenu(QStringLiteral("&File"));
+    QMenu* file = mnuMain->addMenu(TfrmDrawFont::tr("&File"));
     file->addAction(ActImportFont);
     file->setDefaultAction(ActImportFont);
     file->addSeparator();
@@ -128,22 +129,22 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     pnlTitle = Strip(client, QRect(0, 0, 306, 25));
-    lblTitle = StripTitle(pnlTitle, QStringLiteral("Add text"), QPoint(6, 3));
+    lblTitle = StripTitle(pnlTitle, TfrmDrawFont::tr("Add text"), QPoint(6, 3));
     btnImportFont =
         FlatButton(pnlTitle, ActImportFont, QStringLiteral("btn-import"), QSize(25, 25));
     btnImportFont->setGeometry(281, 0, 25, 25);
 
-    Caption(client, QStringLiteral("Text"), 8, 32);
+    Caption(client, TfrmDrawFont::tr("Text"), 8, 32);
     memText = new QTextEdit(client);
     memText->setAcceptRichText(false);
     memText->setTabChangesFocus(true);
     memText->setGeometry(8, 48, 209, 81);
 
-    rgAlignement = new QGroupBox(QStringLiteral("Alignment"), client);
+    rgAlignement = new QGroupBox(TfrmDrawFont::tr("Alignment"), client);
     rgAlignement->setGeometry(225, 40, 73, 89);
     rgAlignementButtons = new QButtonGroup(rgAlignement);
-    const QString alignments[] = {QStringLiteral("Left"), QStringLiteral("Center"),
-                                  QStringLiteral("Right")};
+    const QString alignments[] = {TfrmDrawFont::tr("Left"), TfrmDrawFont::tr("Center"),
+                                  TfrmDrawFont::tr("Right")};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(alignments[i], rgAlignement);
         button->move(8, 18 + 22 * i);
@@ -151,46 +152,59 @@ TfrmDrawFont::TfrmDrawFont(QWidget* parent) : QDialog(parent) {
         rgAlignementButtons->addButton(button, i);
     }
     rgAlignementButtons->button(0)->setChecked(true);
+    // A longer word than the designed English widens the box leftwards, into
+    // the text field's room.
+    int alignmentWidth = rgAlignement->fontMetrics().horizontalAdvance(
+                             static_cast<QGroupBox*>(rgAlignement)->title()) +
+                         16;
+    for (QAbstractButton* button : rgAlignementButtons->buttons())
+        alignmentWidth = qMax(alignmentWidth, button->geometry().right() + 1 + 4);
+    if (alignmentWidth > rgAlignement->width()) {
+        const int grown = alignmentWidth - rgAlignement->width();
+        rgAlignement->setGeometry(rgAlignement->geometry().adjusted(-grown, 0, 0, 0));
+        memText->resize(memText->width() - grown, memText->height());
+    }
 
-    btnFont = new QPushButton(QStringLiteral("Font..."), client);
+    btnFont = new QPushButton(TfrmDrawFont::tr("Font..."), client);
     btnFont->setGeometry(8, 141, 60, 25);
     pnlFont = new TFontPanel(client);
     pnlFont->setGeometry(72, 141, 232 - 6, 25);
 
-    Caption(client, QStringLiteral("Paragraph Line"), 8, 182);
+    Caption(client, TfrmDrawFont::tr("Paragraph Line"), 8, 182);
     edtParagraphLine = new QSpinBox(client);
     edtParagraphLine->setRange(kMinParagraphLine, kMaxParagraphLine);
     edtParagraphLine->setValue(100);
     edtParagraphLine->setGeometry(112, 178, 64, 22);
 
-    Caption(client, QStringLiteral("Font Color"), 190, 182);
+    Caption(client, TfrmDrawFont::tr("Font Color"), 190, 182);
     shpFontColor = new TColorShape(client);
     shpFontColor->move(267, 180);
     shpFontColor->SetColor(0xFFFFFF);
 
-    chkOutline = new QCheckBox(QStringLiteral("Outline"), client);
+    chkOutline = new QCheckBox(TfrmDrawFont::tr("Outline"), client);
     chkOutline->move(8, 214);
     chkOutline->adjustSize();
     chkOutline->setChecked(true);
 
-    Caption(client, QStringLiteral("Outline Size"), 8, 246);
+    Caption(client, TfrmDrawFont::tr("Outline Size"), 8, 246);
     edtOutlineThick = new QSpinBox(client);
     edtOutlineThick->setRange(kMinOutlineThick, kMaxOutlineThick);
     edtOutlineThick->setValue(2);
     edtOutlineThick->setGeometry(112, 242, 64, 22);
 
-    Caption(client, QStringLiteral("Outline Color"), 190, 246);
+    Caption(client, TfrmDrawFont::tr("Outline Color"), 190, 246);
     shpOutLineColor = new TColorShape(client);
     shpOutLineColor->move(267, 244);
     shpOutLineColor->SetColor(0);
     SetTextColour(shpOutLineColor, Qt::gray);
 
     pnlButtons = Strip(client, QRect(0, 363 - 34, 306, 34));
-    btnOk = new QPushButton(QStringLiteral("OK"), pnlButtons);
+    btnOk = new QPushButton(TfrmDrawFont::tr("OK"), pnlButtons);
     btnOk->setGeometry(148, 5, 75, 24);
     btnOk->setEnabled(false);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), pnlButtons);
+    btnCancel = new QPushButton(TfrmDrawFont::tr("Cancel"), pnlButtons);
     btnCancel->setGeometry(227, 5, 75, 24);
+    GrowButtonRowLeftward({btnCancel, btnOk});
     // Enter in a field must not press a button (Qt would make the first one the default).
     for (QPushButton* button : {btnFont, btnOk, btnCancel})
         button->setAutoDefault(false);
@@ -384,7 +398,7 @@ void TfrmDrawFont::ActImportFontExecute() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("ttf"));
-    SetImportFilter(dialog, QStringLiteral("TrueType Font (*.ttf)|*.ttf"));
+    SetImportFilter(dialog, TfrmDrawFont::tr("TrueType Font (*.ttf)|*.ttf"));
     if (ExecuteImportDialog(dialog))
         DropFont(dialog.selectedFiles().value(0));
 }

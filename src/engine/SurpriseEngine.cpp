@@ -1,5 +1,6 @@
 #include "engine/SurpriseEngine.h"
 
+#include "engine/EngineTexts.h"
 #include "engine/SurpriseLoader.h"
 #include "engine/fmSurprise.h"
 #include "platform/PrivateFolder.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cerrno>
@@ -176,8 +178,9 @@ void ReportDamaged(const char* why) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(DamagedSurpriseMessage()), why);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Surprise"), DamagedSurpriseMessage(),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, EngineText(&surprise::RecipientTexts::Title),
+                    DamagedSurpriseMessage(), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(EngineText(&surprise::RecipientTexts::Ok));
     box.exec();
 }
 

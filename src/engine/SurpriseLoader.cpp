@@ -1,6 +1,7 @@
 #include "engine/SurpriseLoader.h"
 
 #include "core/gUtils.h"
+#include "engine/EngineTexts.h"
 #include "surprise/BuildProcedure.h"
 #include "surprise/DataArchive.h"
 #include "platform/PictureReader.h"
@@ -96,7 +97,7 @@ bool IsBareName(const QString& name) {
 } // namespace
 
 QString DamagedSurpriseMessage() {
-    return QStringLiteral("This surprise is damaged and cannot be opened.");
+    return EngineText(&surprise::RecipientTexts::Damaged);
 }
 
 ExtractedSurprise ExtractSurprise(const SurpriseContents& contents) {

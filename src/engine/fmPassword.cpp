@@ -1,5 +1,7 @@
 #include "engine/fmPassword.h"
 
+#include "engine/EngineTexts.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,15 +9,14 @@
 #include <QVBoxLayout>
 
 QString WrongPasswordText() {
-    return QStringLiteral("Wrong password. Please try again.");
+    return EngineText(&surprise::RecipientTexts::WrongPassword);
 }
 
 TfrmPassword::TfrmPassword(Checker isRight, QWidget* parent)
     : QDialog(parent), IsRight(std::move(isRight)) {
-    setWindowTitle(QStringLiteral("Surprise"));
+    setWindowTitle(EngineText(&surprise::RecipientTexts::Title));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("This surprise is locked. Enter its password:"), this));
+    layout->addWidget(new QLabel(EngineText(&surprise::RecipientTexts::Locked), this));
     edtPassword = new QLineEdit(this);
     edtPassword->setEchoMode(QLineEdit::Password);
     layout->addWidget(edtPassword);
@@ -25,6 +26,9 @@ TfrmPassword::TfrmPassword(Checker isRight, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmPassword::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmPassword::reject);
+    buttons->button(QDialogButtonBox::Ok)->setText(EngineText(&surprise::RecipientTexts::Ok));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(EngineText(&surprise::RecipientTexts::Cancel));
     layout->addWidget(buttons);
     edtPassword->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "engine/fmSurprise.h"
 
 #include "engine/ShownPicture.h"
+#include "engine/EngineTexts.h"
 #include "engine/fmPassword.h"
 #include "winengine/PicturePlacement.h"
 
@@ -29,7 +30,7 @@ TfrmSurprise::TfrmSurprise(LoadedSurprise surprise, std::unique_ptr<SoundPlayer>
       OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), Maximized(OnWayland()) {
     if (Maximized)
         setAttribute(Qt::WA_TranslucentBackground);
-    setWindowTitle(QStringLiteral("Surprise"));
+    setWindowTitle(EngineText(&surprise::RecipientTexts::Title));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     connect(Sounds.get(), &SoundPlayer::Finished, this, &TfrmSurprise::OnSoundFinished);

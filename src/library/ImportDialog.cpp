@@ -5,14 +5,24 @@
 #include "core/gVars.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <stdexcept>
 #include <sys/stat.h>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct ImportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ImportTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -92,11 +102,10 @@ void SetImportFilter(QFileDialog& dialog, const QString& filterList) {
 }
 
 QString AlreadyImportedMessage() {
-    return QStringLiteral("You cannot import already imported files.\n\nYou must browse outside "
-                          "the ") +
-           appFolders().LibraryFolder +
-           QStringLiteral(" working directory.\nThe file you try to import reside in the "
-                          "working directory mentioned above.");
+    return ImportTexts::tr("You cannot import already imported files.\n\nYou must browse outside "
+                           "the %1 working directory.\nThe file you try to import reside in the "
+                           "working directory mentioned above.")
+        .arg(appFolders().LibraryFolder);
 }
 
 bool IsAlreadyImported(const QString& workingFolder, const QString& fileName) {

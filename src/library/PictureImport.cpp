@@ -2,16 +2,26 @@
 
 #include "core/gUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct PictureImportTexts {
+    Q_DECLARE_TR_FUNCTIONS(PictureImportTexts)
+};
+
+} // namespace
 
 QString PictureDropPatterns() {
     return QStringLiteral("*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf;");
 }
 
 QString PictureDialogFilter() {
-    return QStringLiteral(
+    return PictureImportTexts::tr(
         "All (*.bmp;*.gif;*.tga;*.tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf)|*.bmp;*.gif;*.tga;*."
         "tif;*.png;*.jpg;*.jpeg;*.pcx;*.ico;*.wmf|Bitmaps (*.bmp)|*.bmp|CompuServe GIF Image "
         "(*.gif)|*.gif|Targa (*.tga)|*.tga|TIFF file (*.tif)|*.tif|Portable Network Graphic "

@@ -6,6 +6,7 @@
 #include "platform/WmfReader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct PictureTexts {
+    Q_DECLARE_TR_FUNCTIONS(PictureTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -39,7 +49,7 @@ quint32 U32(const QByteArray& d, qsizetype at) {
 }
 
 [[noreturn]] void Truncated(const QString& ext) {
-    throw PictureError(QStringLiteral("The %1 picture ends before it is complete.")
+    throw PictureError(PictureTexts::tr("The %1 picture ends before it is complete.")
                            .arg(ext.toUpper())
                            .toStdString());
 }
@@ -128,7 +138,7 @@ QImage ReadWithQt(const QByteArray& data, const QString& ext, const QSize& decod
         image = reader.read();
     }
     if (image.isNull())
-        throw PictureError(QStringLiteral("The %1 picture cannot be read: %2.")
+        throw PictureError(PictureTexts::tr("The %1 picture cannot be read: %2.")
                                .arg(ext.toUpper(), reader.errorString())
                                .toStdString());
     return image;
@@ -194,7 +204,7 @@ LoadedPicture ApplyAlphaRule(QImage image, const QString& ext, bool bmp32) {
 
 void CheckPictureSize(qint64 width, qint64 height) {
     if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
-        throw PictureError(QStringLiteral("The picture is too large (%1 x %2 pixels).")
+        throw PictureError(PictureTexts::tr("The picture is too large (%1 x %2 pixels).")
                                .arg(width)
                                .arg(height)
                                .toStdString());
@@ -210,12 +220,12 @@ QStringList PictureExtensions() {
 LoadedPicture LoadPicture(const QString& path, const QSize& decodeSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError(QStringLiteral("Cannot open the picture \"%1\".")
+        throw PictureError(PictureTexts::tr("Cannot open the picture \"%1\".")
                                .arg(QDir::toNativeSeparators(path))
                                .toStdString());
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw PictureError(QStringLiteral("Cannot read the picture \"%1\": %2.")
+        throw PictureError(PictureTexts::tr("Cannot read the picture \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(path), file.errorString())
                                .toStdString());
     try {
@@ -232,7 +242,7 @@ LoadedPicture LoadPictureData(const QByteArray& data, const QString& extension,
                               const QSize& decodeSize) {
     const QString ext = Ext(extension);
     if (!PictureExtensions().contains(ext))
-        throw PictureError(QStringLiteral("Unknown picture file extension \".%1\".")
+        throw PictureError(PictureTexts::tr("Unknown picture file extension \".%1\".")
                                .arg(Ext(extension))
                                .toStdString());
     if (ext == QLatin1String("pcx"))

@@ -108,7 +108,7 @@ protected:
         if (!NoticeShown())
             return;
         QPainter painter(viewport());
-        const QString text = QStringLiteral("No sounds found.");
+        const QString text = TfrmSetSound::tr("No sounds found.");
         const QFontMetrics metrics(font());
         const int x = (viewport()->width() - metrics.horizontalAdvance(text)) / 2;
         const int y = (viewport()->height() + 10 - metrics.height()) / 2;
@@ -148,10 +148,10 @@ TfrmSetSound::TfrmSetSound(const QString& passedIn, std::unique_ptr<SoundPlayer>
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     SetImportFilter(*OpenDialog1,
-                    QStringLiteral("All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|"
-                                   "Musical instrument digital interface (*.mid)|*.mid|"
-                                   "Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|"
-                                   "Audio File (*.au)|*.au"));
+                    TfrmSetSound::tr("All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|"
+                                     "Musical instrument digital interface (*.mid)|*.mid|"
+                                     "Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|"
+                                     "Audio File (*.au)|*.au"));
     OpenDialog1->setDefaultSuffix(QStringLiteral("mid"));
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -179,13 +179,13 @@ void TfrmSetSound::CreateActions() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ActSelect = make(QStringLiteral("&Select"), &TfrmSetSound::ActSelectExecute);
-    ActPlay = make(QStringLiteral("&Play Sound"), &TfrmSetSound::ActPlayExecute);
-    ActStop = make(QStringLiteral("S&top Playing"), &TfrmSetSound::ActStopExecute);
-    ActImportSound = make(QStringLiteral("&Import Sound"), &TfrmSetSound::ActImportSoundExecute);
-    ActRemoveSound = make(QStringLiteral("&Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
-    ActRecordVoice = make(QStringLiteral("Re&cord..."), &TfrmSetSound::ActRecordVoiceExecute);
-    ActRecordVoice->setToolTip(QStringLiteral("Record a voice message"));
+    ActSelect = make(TfrmSetSound::tr("&Select"), &TfrmSetSound::ActSelectExecute);
+    ActPlay = make(TfrmSetSound::tr("&Play Sound"), &TfrmSetSound::ActPlayExecute);
+    ActStop = make(TfrmSetSound::tr("S&top Playing"), &TfrmSetSound::ActStopExecute);
+    ActImportSound = make(TfrmSetSound::tr("&Import Sound"), &TfrmSetSound::ActImportSoundExecute);
+    ActRemoveSound = make(TfrmSetSound::tr("&Remove Sound"), &TfrmSetSound::ActRemoveSoundExecute);
+    ActRecordVoice = make(TfrmSetSound::tr("Re&cord..."), &TfrmSetSound::ActRecordVoiceExecute);
+    ActRecordVoice->setToolTip(TfrmSetSound::tr("Record a voice message"));
     ActSelect->setEnabled(false);
 }
 
@@ -198,7 +198,7 @@ void TfrmSetSound::CreateLayout() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(6, 0, 0, 0);
     headerRow->setSpacing(0);
-    lblTitle = StripTitle(header, QStringLiteral("Select sound"));
+    lblTitle = StripTitle(header, TfrmSetSound::tr("Select sound"));
     headerRow->addWidget(lblTitle);
     headerRow->addStretch();
     const QSize glyph(25, 25);
@@ -250,8 +250,8 @@ void TfrmSetSound::CreateLayout() {
     connect(btnRecord, &QPushButton::clicked, ActRecordVoice, &QAction::trigger);
     footerRow->addWidget(btnRecord);
     footerRow->addStretch();
-    btnOk = new QPushButton(QStringLiteral("Select"), footer);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), footer);
+    btnOk = new QPushButton(TfrmSetSound::tr("Select"), footer);
+    btnCancel = new QPushButton(TfrmSetSound::tr("Cancel"), footer);
     for (QPushButton* button : {btnOk, btnCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -280,7 +280,7 @@ void TfrmSetSound::CreateMenus() {
         menu->addAction(ActRemoveSound);
     };
     MainMenu1 = new QMenuBar(this);
-    mnuFile = MainMenu1->addMenu(QStringLiteral("&File"));
+    mnuFile = MainMenu1->addMenu(TfrmSetSound::tr("&File"));
     fill(mnuFile);
     popList = new QMenu(this);
     fill(popList);

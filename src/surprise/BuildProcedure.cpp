@@ -8,12 +8,22 @@
 #include "core/gUtils.h"
 #include "platform/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <future>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct BuildTexts {
+    Q_DECLARE_TR_FUNCTIONS(BuildTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -40,14 +50,14 @@ void CopyEngine(const QString& engine, const QString& target) {
     QFile::remove(target);
     if (!QFile::copy(engine, target))
         throw FileError(
-            QStringLiteral("Cannot copy the engine %1 to %2.").arg(engine, target).toStdString());
+            BuildTexts::tr("Cannot copy the engine %1 to %2.").arg(engine, target).toStdString());
     // The copy must run for its owner whatever the engine's own mode was.
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                       QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                       QFileDevice::ExeOther;
     if (!QFile::setPermissions(target, mode))
-        throw FileError(QStringLiteral("Cannot make %1 executable.").arg(target).toStdString());
+        throw FileError(BuildTexts::tr("Cannot make %1 executable.").arg(target).toStdString());
 }
 
 // Runs work on a thread of its own while the caller goes on with the other
@@ -110,26 +120,26 @@ QString BuildCheckMessage(BuildCheck check, const BuildInputs& inputs) {
         return {};
     case BuildCheck::EngineMissing:
     case BuildCheck::ZipLibraryMissing:
-        return QStringLiteral("Engine not found, reinstalling the program may solve this problem.");
+        return BuildTexts::tr("Engine not found, reinstalling the program may solve this problem.");
     case BuildCheck::PacketEmpty:
-        return QStringLiteral("The Packet picture is empty. Double-click it to modify.");
+        return BuildTexts::tr("The Packet picture is empty. Double-click it to modify.");
     case BuildCheck::SurpriseEmpty:
-        return QStringLiteral("The Surprise picture is empty. Double-click it to modify.");
+        return BuildTexts::tr("The Surprise picture is empty. Double-click it to modify.");
     case BuildCheck::PacketTooSmall:
-        return QStringLiteral("The Packet picture size cannot be smaller than 100 x 80 pixels.");
+        return BuildTexts::tr("The Packet picture size cannot be smaller than 100 x 80 pixels.");
     case BuildCheck::SurpriseTooSmall:
-        return QStringLiteral("The Surprise picture size cannot be smaller than 100 x 80 pixels.");
+        return BuildTexts::tr("The Surprise picture size cannot be smaller than 100 x 80 pixels.");
     case BuildCheck::UrlInvalid:
-        return QStringLiteral("The Go To URL is not valid, it must begin with http:// or https:// "
+        return BuildTexts::tr("The Go To URL is not valid, it must begin with http:// or https:// "
                               "prefix.\r\n\r\nExample:  ") +
                gSite::HomePage();
     case BuildCheck::UrlHasUserInfo:
-        return QStringLiteral("The Go To URL is not valid, it must not put a name and @ before "
+        return BuildTexts::tr("The Go To URL is not valid, it must not put a name and @ before "
                               "the site (as in http://name@site/): such a link opens another "
                               "site than it shows.\r\n\r\nExample:  ") +
                gSite::HomePage();
     case BuildCheck::PasswordNotStorable:
-        return QStringLiteral("The Open Password cannot hold these characters: %1\r\n\r\n"
+        return BuildTexts::tr("The Open Password cannot hold these characters: %1\r\n\r\n"
                               "A surprise keeps only Western European letters, digits and signs "
                               "in its password.")
             .arg(NameCharacters(CharactersOutsideAnsi(inputs.Password)));
@@ -225,7 +235,7 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
     const QString& outputName = inputs.OutputFileName;
     if (!IsBareFileName(outputName) || outputName == kPacketBmp || outputName == kSurpriseBmp ||
         outputName == kDataZip)
-        throw FileError(QStringLiteral("\"%1\" cannot be the surprise's file name.")
+        throw FileError(BuildTexts::tr("\"%1\" cannot be the surprise's file name.")
                             .arg(outputName)
                             .toStdString());
 
@@ -302,7 +312,7 @@ BuildOutcome RunBuild(const BuildInputs& inputs, const std::function<void()>& pr
         // about a third of what the archive itself costs.
         const auto notBuilt = [&outcome](const char* why) {
             return FileError(
-                QStringLiteral("The surprise %1 was not built: %2")
+                BuildTexts::tr("The surprise %1 was not built: %2")
                     .arg(QFileInfo(outcome.OutputPath).fileName(), QString::fromUtf8(why))
                     .toStdString());
         };

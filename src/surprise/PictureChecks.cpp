@@ -2,9 +2,19 @@
 
 #include "platform/PictureReader.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <vector>
+
+namespace {
+
+// The translations of this file's texts are filed under this name.
+struct PictureCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(PictureCheckTexts)
+};
+
+} // namespace
 
 namespace {
 
@@ -59,7 +69,7 @@ QByteArray BmpHeaders(int width, int height, std::uint32_t imageSize) {
 }
 
 [[noreturn]] void FailWrite(const QSaveFile& file) {
-    throw FileError(QStringLiteral("Cannot write the picture %1: %2")
+    throw FileError(PictureCheckTexts::tr("Cannot write the picture %1: %2")
                         .arg(file.fileName(), file.errorString())
                         .toStdString());
 }
@@ -136,13 +146,13 @@ void WriteBmp24(const QImage& image, const QString& targetPath) {
     const int width = image.width();
     const int height = image.height();
     if (image.isNull() || width <= 0 || height <= 0)
-        throw FileError(QStringLiteral("Cannot write the picture %1: it is empty.")
+        throw FileError(PictureCheckTexts::tr("Cannot write the picture %1: it is empty.")
                             .arg(targetPath)
                             .toStdString());
     const qint64 rowSize = (qint64(width) * 3 + 3) / 4 * 4;
     const qint64 imageSize = rowSize * height;
     if (imageSize + kBmpHeadersSize > qint64(UINT32_MAX))
-        throw FileError(QStringLiteral("Cannot write the picture %1: it is too large.")
+        throw FileError(PictureCheckTexts::tr("Cannot write the picture %1: it is too large.")
                             .arg(targetPath)
                             .toStdString());
     const QImage pixels =
@@ -162,12 +172,12 @@ void WriteWorkingPictureBmp(const QImage& image, const QString& sourcePath,
     const int height = image.height();
     if (image.isNull() || width <= 0 || height <= 0)
         throw PictureError(
-            QStringLiteral("The picture %1 is empty.").arg(sourcePath).toStdString());
+            PictureCheckTexts::tr("The picture %1 is empty.").arg(sourcePath).toStdString());
     const qint64 rowSize = (qint64(width) * 3 + 3) / 4 * 4;
     const qint64 imageSize = rowSize * height;
     if (imageSize + kBmpHeadersSize > qint64(UINT32_MAX))
         throw PictureError(
-            QStringLiteral("The picture %1 is too large.").arg(sourcePath).toStdString());
+            PictureCheckTexts::tr("The picture %1 is too large.").arg(sourcePath).toStdString());
     // The working picture arrives as 32-bit pixels; transparency turns white
     // row by row, so the whole picture is never copied.
     WriteBmp24Rows(image, targetPath, rowSize, imageSize, OverWhite);

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
     qunsetenv("AT_SPI_BUS_ADDRESS");
+    // The designed texts are English: a developer's German desktop must not
+    // translate the windows, nor the programs the tests start.
+    qputenv("LANGUAGE", "en");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

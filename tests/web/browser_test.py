@@ -75,7 +75,7 @@ class Page:
     that is not the page itself or its own data is counted, and so are
     script errors."""
 
-    def __init__(self, name, viewport=DESKTOP, touch=False, autoplay=ALLOWED):
+    def __init__(self, name, viewport=DESKTOP, touch=False, autoplay=ALLOWED, lang="en-US"):
         self.profile = tempfile.TemporaryDirectory()
         self.browser = None
         self.service = None
@@ -83,8 +83,10 @@ class Page:
         try:
             self.browser = subprocess.Popen(
                 ["/usr/bin/chromium", *FLAGS, f"--user-data-dir={self.profile.name}",
-                 f"--autoplay-policy={autoplay}", "--remote-debugging-port=0", "about:blank"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                 f"--autoplay-policy={autoplay}", f"--lang={lang}", f"--accept-lang={lang}",
+                 "--remote-debugging-port=0", "about:blank"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
+                env={**os.environ, "LANGUAGE": lang.replace("-", "_").replace(",", ":")})
             options = webdriver.ChromeOptions()
             options.debugger_address = f"127.0.0.1:{self.debugging_port()}"
             options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
@@ -374,6 +376,37 @@ def _():
             page.find("#packet-sound").get_dom_attribute("src")
         page.click("#surprise")
         assert page.find("#go").get_dom_attribute("href") == "https://example.org/"
+        page.finish()
+
+
+@check("a browser set to German asks, refuses and answers in German")
+def _():
+    with Page("locked.html", lang="de") as page:
+        assert page.js("return document.documentElement.lang") == "de"
+        page.press(" ")
+        page.wait_visible("#password")
+        assert page.visible(page.by_role("textbox", "Diese Überraschung ist gesperrt. Kennwort:"))
+        assert page.find("#cancel").text == "Abbrechen"
+        page.fill("#password", "Zolw 5")
+        page.press(Keys.ENTER)
+        page.wait_role("alert", text="Falsches Kennwort. Versuch es noch einmal.")
+        page.shot("desktop-wrong-password-de.png")
+        page.finish()
+
+
+@check("a browser set to French, then English, greets in French")
+def _():
+    with Page("open.html", lang="fr-CA,en") as page:
+        assert page.find("#hint").text == \
+            "Clique ou touche le paquet, ou appuie sur Entrée, pour l'ouvrir."
+        page.shot("desktop-packet-fr.png")
+        page.click("#packet")
+        page.wait_visible("#surprise")
+        page.shot("desktop-surprise-fr.png")
+        page.click("#surprise")
+        page.wait_role("link", "http://example.org/greeting")
+        assert "C'était ta surprise." in page.js("return document.body.innerText")
+        page.shot("desktop-end-fr.png")
         page.finish()
 
 

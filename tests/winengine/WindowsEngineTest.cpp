@@ -420,4 +420,23 @@ TEST_F(WindowsEngineTest, ADamagedSurpriseOrABareEngineEndsWithCodeOne) {
     EXPECT_TRUE(LeftOverFolders().isEmpty());
 }
 
+// Wine takes the interface language from the C library's locale, so the
+// German one is compiled into the test's folder for this run only.
+TEST_F(WindowsEngineTest, ARecipientOnAGermanWindowsIsToldInGerman) {
+    const QString locales = Dir.filePath(QStringLiteral("locales"));
+    QDir().mkpath(locales);
+    if (QProcess::execute(QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                           QStringLiteral("UTF-8"), locales + QStringLiteral("/de_DE.UTF-8")}) != 0)
+        GTEST_SKIP() << "localedef cannot make the German locale here";
+    const QString path = WriteFile(Dir.filePath(QStringLiteral("bare.exe")), Engine);
+    auto engine =
+        Start(path, {QStringLiteral("ZORVANE_ENGINE_MESSAGES=stderr"),
+                     QStringLiteral("LOCPATH=") + locales, QStringLiteral("LC_ALL=de_DE.UTF-8"),
+                     QStringLiteral("LANGUAGE=de")});
+    EXPECT_EQ(Finish(*engine), 1);
+    EXPECT_TRUE(QString::fromUtf8(engine->readAllStandardError())
+                    .contains(QStringLiteral("Diese Überraschung ist beschädigt")));
+}
+
 } // namespace

@@ -17,6 +17,99 @@
   var surpriseSound = byId('surprise-sound');
   var payload = byId('payload');
   var locked = payload.getAttribute('data-locked') === '1';
+
+  // The page speaks the first of the browser's languages that it knows,
+  // English otherwise: one page greets each recipient in theirs. The words
+  // are the engines' own.
+  var TEXTS = {
+    en: {
+      title: "Surprise", heading: "A surprise for you",
+      packet: "A wrapped surprise packet",
+      packetLocked: "A wrapped surprise packet, locked with a password",
+      locked: "This surprise is locked. Enter its password:", ok: "OK", cancel: "Cancel",
+      hint: "Click or tap the packet, or press Enter, to open it.",
+      seen: "Click or tap the surprise, or press Escape, when you have seen it.",
+      end: "That was your surprise.", goOn: "It goes on here: ", sound: "Play the sound",
+      opening: "Opening\u2026", wrong: "Wrong password. Please try again.",
+      noCrypto: "This browser cannot open a locked surprise here. Save the page and open the saved file.",
+      surprise: "The surprise"
+    },
+    de: {
+      title: "Überraschung", heading: "Eine Überraschung für dich",
+      packet: "Ein verpacktes Überraschungspäckchen",
+      packetLocked: "Ein verpacktes Überraschungspäckchen, mit einem Kennwort gesperrt",
+      locked: "Diese Überraschung ist gesperrt. Kennwort:", ok: "OK", cancel: "Abbrechen",
+      hint: "Klicke oder tippe auf das Päckchen oder drücke die Eingabetaste, um es zu öffnen.",
+      seen: "Klicke oder tippe auf die Überraschung oder drücke Esc, wenn du sie gesehen hast.",
+      end: "Das war deine Überraschung.", goOn: "Weiter geht es hier: ", sound: "Sound abspielen",
+      opening: "Wird geöffnet\u2026", wrong: "Falsches Kennwort. Versuch es noch einmal.",
+      noCrypto: "Dieser Browser kann eine gesperrte Überraschung hier nicht öffnen. Speichere die Seite und öffne die gespeicherte Datei.",
+      surprise: "Die Überraschung"
+    },
+    fr: {
+      title: "Surprise", heading: "Une surprise pour toi",
+      packet: "Un paquet surprise emballé",
+      packetLocked: "Un paquet surprise emballé, verrouillé par un mot de passe",
+      locked: "Surprise verrouillée. Saisis le mot de passe :", ok: "OK", cancel: "Annuler",
+      hint: "Clique ou touche le paquet, ou appuie sur Entrée, pour l'ouvrir.",
+      seen: "Clique ou touche la surprise, ou appuie sur Échap, quand tu l'as vue.",
+      end: "C'était ta surprise.", goOn: "La suite est ici : ", sound: "Jouer le son",
+      opening: "Ouverture\u2026", wrong: "Mot de passe incorrect. Réessaie.",
+      noCrypto: "Ce navigateur ne peut pas ouvrir ici une surprise verrouillée. Enregistre la page et ouvre le fichier enregistré.",
+      surprise: "La surprise"
+    },
+    es: {
+      title: "Sorpresa", heading: "Una sorpresa para ti",
+      packet: "Un paquete sorpresa envuelto",
+      packetLocked: "Un paquete sorpresa envuelto, bloqueado con contraseña",
+      locked: "Sorpresa bloqueada. Escribe la contraseña:", ok: "Aceptar", cancel: "Cancelar",
+      hint: "Haz clic o toca el paquete, o pulsa Intro, para abrirlo.",
+      seen: "Haz clic o toca la sorpresa, o pulsa Esc, cuando la hayas visto.",
+      end: "Esa fue tu sorpresa.", goOn: "Continúa aquí: ", sound: "Reproducir el sonido",
+      opening: "Abriendo\u2026", wrong: "Contraseña incorrecta. Inténtalo de nuevo.",
+      noCrypto: "Este navegador no puede abrir aquí una sorpresa bloqueada. Guarda la página y abre el archivo guardado.",
+      surprise: "La sorpresa"
+    },
+    pt_BR: {
+      title: "Surpresa", heading: "Uma surpresa para você",
+      packet: "Um pacote-surpresa embrulhado",
+      packetLocked: "Um pacote-surpresa embrulhado, bloqueado com senha",
+      locked: "Surpresa bloqueada. Digite a senha:", ok: "OK", cancel: "Cancelar",
+      hint: "Clique ou toque no pacote, ou pressione Enter, para abri-lo.",
+      seen: "Clique ou toque na surpresa, ou pressione Esc, quando já tiver visto.",
+      end: "Essa foi a sua surpresa.", goOn: "Continua aqui: ", sound: "Tocar o som",
+      opening: "Abrindo\u2026", wrong: "Senha incorreta. Tente novamente.",
+      noCrypto: "Este navegador não consegue abrir aqui uma surpresa bloqueada. Salve a página e abra o arquivo salvo.",
+      surprise: "A surpresa"
+    }
+  };
+
+  function pageLanguage() {
+    var wanted = navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language || 'en'];
+    for (var i = 0; i < wanted.length; i++) {
+      var language = String(wanted[i]).toLowerCase().split(/[-_]/)[0];
+      if (language === 'pt') return 'pt_BR';
+      if (TEXTS.hasOwnProperty(language)) return language;
+    }
+    return 'en';
+  }
+
+  var language = pageLanguage();
+  var said = TEXTS[language];
+  if (language !== 'en') {
+    document.documentElement.lang = language.replace('_', '-');
+    document.title = said.title;
+    document.querySelector('h1').textContent = said.heading;
+    byId('packet-picture').alt = locked ? said.packetLocked : said.packet;
+    document.querySelector('label[for="password"]').textContent = said.locked;
+    unlock.querySelector('button[type="submit"]').textContent = said.ok;
+    cancel.textContent = said.cancel;
+    hint.textContent = said.hint;
+    end.querySelector('p').textContent = said.end;
+    byId('go-line').firstChild.textContent = said.goOn;
+    soundButton.textContent = said.sound;
+  }
   // An open effect that is the packet sound is carried once.
   if (effectSound && effectSound.getAttribute('data-same') === 'packet' && packetSound) {
     effectSound.src = packetSound.getAttribute('src');
@@ -134,7 +227,7 @@
     // The picture comes into the page only now.
     var picture = document.createElement('img');
     picture.id = 'surprise-picture';
-    picture.alt = 'The surprise';
+    picture.alt = said.surprise;
     picture.width = header.picture.width;
     picture.height = header.picture.height;
     picture.src = URL.createObjectURL(new Blob([secret.picture], { type: header.picture.type }));
@@ -154,7 +247,7 @@
     soundButton.hidden = true;
     hint.hidden = false;
     surprise.hidden = false;
-    hint.textContent = 'Click or tap the surprise, or press Escape, when you have seen it.';
+    hint.textContent = said.seen;
     surprise.focus();
     // The surprise sound follows the open effect; without an effect that
     // plays, it starts at once.
@@ -223,7 +316,7 @@
     event.preventDefault();
     if (busy || stage !== 'unlocking') return;
     busy = true;
-    status.textContent = 'Opening\u2026';
+    status.textContent = said.opening;
     wrong.textContent = '';
     decrypt(password.value).then(function (plain) {
       busy = false;
@@ -233,8 +326,8 @@
       busy = false;
       status.textContent = '';
       wrong.textContent = error && error.message === 'no-crypto'
-        ? 'This browser cannot open a locked surprise here. Save the page and open the saved file.'
-        : 'Wrong password. Please try again.';
+        ? said.noCrypto
+        : said.wrong;
       password.value = '';
       password.focus();
     });

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include "winengine/PicturePlacement.h"
+#include "winengine/RecipientTexts.h"
 #include "winengine/SurpriseData.h"
 
 #include <windows.h>
@@ -22,10 +23,42 @@
 
 namespace {
 
-const wchar_t kTitle[] = L"Surprise";
-const wchar_t kDamagedText[] = L"This surprise is damaged and cannot be opened.";
-const wchar_t kLockedText[] = L"This surprise is locked. Enter its password:";
-const wchar_t kWrongText[] = L"Wrong password. Please try again.";
+// The user's interface language picks the recipient's texts.
+const surprise::RecipientTexts& Texts() {
+    static const surprise::RecipientTexts& texts = [] {
+        const LANGID language = GetUserDefaultUILanguage();
+        std::string tag;
+        switch (PRIMARYLANGID(language)) {
+        case LANG_GERMAN:
+            tag = "de";
+            break;
+        case LANG_FRENCH:
+            tag = "fr";
+            break;
+        case LANG_SPANISH:
+            tag = "es";
+            break;
+        case LANG_PORTUGUESE:
+            tag = "pt";
+            break;
+        default:
+            break;
+        }
+        return surprise::RecipientTextsFor({tag});
+    }();
+    return texts;
+}
+
+std::wstring Said(const char* surprise::RecipientTexts::*which) {
+    const char* text = Texts().*which;
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    std::wstring wide(std::size_t(length > 0 ? length : 1), L'\0');
+    if (length > 0)
+        MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
 const wchar_t kWindowClass[] = L"ZorvaneSurprise";
 constexpr int kPasswordField = 100;
 constexpr int kWrongLabel = 101;
@@ -273,7 +306,8 @@ INT_PTR CALLBACK PasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
                 EndDialog(dialog, IDOK);
             } else {
                 // Said in the prompt, which stays for another try.
-                SetDlgItemTextW(dialog, kWrongLabel, kWrongText);
+                SetDlgItemTextW(dialog, kWrongLabel,
+                                Said(&surprise::RecipientTexts::WrongPassword).c_str());
                 SetWindowTextW(field, L"");
                 SetFocus(field);
             }
@@ -292,13 +326,16 @@ INT_PTR CALLBACK PasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 bool AskPassword(HWND owner, const surprise::Record& record) {
     DialogTemplate prompt(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION |
                               WS_SYSMENU,
-                          200, 72, kTitle, 5);
-    prompt.Item(SS_LEFT, 7, 7, 186, 10, 0xFFFF, kStatic, kLockedText);
+                          200, 72, Said(&surprise::RecipientTexts::Title).c_str(), 5);
+    prompt.Item(SS_LEFT, 7, 7, 186, 10, 0xFFFF, kStatic,
+                Said(&surprise::RecipientTexts::Locked).c_str());
     prompt.Item(ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 20, 186, 13,
                 kPasswordField, kEdit, L"");
     prompt.Item(SS_LEFT, 7, 37, 186, 10, kWrongLabel, kStatic, L"");
-    prompt.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 89, 52, 50, 14, IDOK, kButton, L"OK");
-    prompt.Item(BS_PUSHBUTTON | WS_TABSTOP, 143, 52, 50, 14, IDCANCEL, kButton, L"Cancel");
+    prompt.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 89, 52, 50, 14, IDOK, kButton,
+                Said(&surprise::RecipientTexts::Ok).c_str());
+    prompt.Item(BS_PUSHBUTTON | WS_TABSTOP, 143, 52, 50, 14, IDCANCEL, kButton,
+                Said(&surprise::RecipientTexts::Cancel).c_str());
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), prompt.Get(), owner, PasswordProc,
                                    reinterpret_cast<LPARAM>(&record)) == IDOK;
 }
@@ -348,8 +385,9 @@ public:
         windowClass.lpszClassName = kWindowClass;
         if (!RegisterClassExW(&windowClass))
             return false;
-        Window = CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, kWindowClass, kTitle, WS_POPUP, 0,
-                                 0, 1, 1, nullptr, nullptr, instance, this);
+        Window = CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, kWindowClass,
+                                 Said(&surprise::RecipientTexts::Title).c_str(), WS_POPUP, 0, 0, 1,
+                                 1, nullptr, nullptr, instance, this);
         return Window != nullptr;
     }
 
@@ -544,14 +582,14 @@ int ReportDamaged(const char* why) {
     if (n > 0 && n < 16 && std::wstring(mode) == L"stderr") {
         // For tests: the message and the reason on standard error, no box.
         HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-        const std::string text =
-            "This surprise is damaged and cannot be opened.\n" + std::string(why) + "\n";
+        const std::string text = std::string(Texts().Damaged) + "\n" + std::string(why) + "\n";
         DWORD written = 0;
         if (error && error != INVALID_HANDLE_VALUE)
             WriteFile(error, text.data(), DWORD(text.size()), &written, nullptr);
         return 1;
     }
-    MessageBoxW(nullptr, kDamagedText, kTitle, MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, Said(&surprise::RecipientTexts::Damaged).c_str(),
+                Said(&surprise::RecipientTexts::Title).c_str(), MB_OK | MB_ICONERROR);
     return 1;
 }
 
