@@ -199,7 +199,8 @@ QStringList PictureCandidates(const QStringList& paths) {
     candidates.reserve(paths.size());
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (!info.isDir() && extensions.contains(info.suffix().toLower()))
+        // An empty file never loads: left out at once, not when it fails.
+        if (!info.isDir() && info.size() > 0 && extensions.contains(info.suffix().toLower()))
             candidates.append(path);
     }
     return candidates;

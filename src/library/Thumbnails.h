@@ -41,7 +41,7 @@ QList<Thumbnail> MakeThumbnails(const QStringList& paths, int workers = 0);
 // folder's own order.
 QList<Thumbnail> LoadSeriesThumbnails(const QString& seriesFolder, int workers = 0);
 
-// The entries of paths that may be pictures, in order: not folders, with an
-// extension that has a reader. A list shows them at once; the few among them
+// The entries of paths that may be pictures, in order: files, not empty,
+// with an extension that has a reader. A list shows them at once; the few among them
 // whose content turns out damaged leave it when their thumbnail fails.
 QStringList PictureCandidates(const QStringList& paths);
