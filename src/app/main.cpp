@@ -1,4 +1,5 @@
 #include "app/ZorvaneApplication.h"
+#include "app/StartMeasure.h"
 #include "app/fmMain.h"
 #include "core/gRegistry.h"
 #include "core/gVars.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &TfrmMain::BringForward);
+    MeasureStart(window);
     window.show();
     app.exec();
     return 0;
