@@ -156,7 +156,7 @@ if [ -n "$before" ]; then
     display=:$((80 + RANDOM % 20))
     Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
     xvfb=$!
-    sleep 1
+    until DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done
     seen() {
         local program=$1 home t0 pid t
         home=$(mktemp -d "$work/home.XXXX")
