@@ -153,9 +153,11 @@ printf '%-58s %8s MB\n' "peak memory, all $photos thumbnails made" "$((${result[
 if [ -n "$before" ]; then
     # Neither tree prints anything here: both are timed until xdotool sees a
     # window named Zorvane, polling every 20 ms, under the same Xvfb.
-    display=:$((80 + RANDOM % 20))
-    Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    # Xvfb picks a display no one else uses and says which.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
+    until [ -s "$work/display" ]; do sleep 0.1; done
+    display=:$(head -1 "$work/display")
     until DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done
     seen() {
         local program=$1 home t0 pid t

@@ -81,7 +81,7 @@ public:
     }
 
     void Load(const QString& seriesFolder) {
-        const QStringList paths = PictureCandidates(SeriesPicturePaths(seriesFolder));
+        const QStringList paths = SeriesPictureCandidates(seriesFolder);
         {
             RedrawGuard guard(List);
             List->clear();
@@ -96,7 +96,8 @@ public:
     }
 
     void Sync(const QString& seriesFolder) {
-        const QStringList paths = PictureCandidates(SeriesPicturePaths(seriesFolder));
+        QHash<QString, qint64> mtimes;
+        const QStringList paths = SeriesPictureCandidates(seriesFolder, &mtimes);
         const QStringList current = ItemStrings(List);
         const QSet<QString> now(paths.begin(), paths.end());
         const QSet<QString> before(current.begin(), current.end());
@@ -143,8 +144,7 @@ public:
             for (int row = 0; row < List->count(); ++row) {
                 QListWidgetItem* item = List->item(row);
                 const QVariant madeAt = item->data(Qt::UserRole);
-                if (madeAt.isValid() &&
-                    madeAt != QVariant(ThumbnailMTime(item->text()).value_or(-1))) {
+                if (madeAt.isValid() && madeAt.toLongLong() != mtimes.value(item->text(), -1)) {
                     Images[row] = QImage();
                     item->setData(Qt::UserRole, QVariant());
                     added.append(item->text());

@@ -8,6 +8,15 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWorkerNice = 5;
+
+} // namespace
+
 struct ThumbnailQueue::State {
     QMutex Lock;
     QStringList Waiting;
@@ -98,6 +107,9 @@ void ThumbnailQueue::StartWorkers() {
         // The workers hold the state, not the queue: the queue waits for them
         // before it goes, and only its own thread reads what they hand back.
         Pool.start([state = Shared, this] {
+            // The window's thread goes first whenever both want a core, so
+            // that it answers while a series of thousands is being made.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
             for (;;) {
                 QString path;
                 quint64 generation = 0;

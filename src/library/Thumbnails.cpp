@@ -193,15 +193,34 @@ QList<Thumbnail> LoadSeriesThumbnails(const QString& seriesFolder, int workers) 
     return MakeThumbnails(SeriesPicturePaths(seriesFolder), workers);
 }
 
+namespace {
+
+bool IsCandidate(const QFileInfo& info, const QStringList& extensions) {
+    // An empty file never loads: left out at once, not when it fails.
+    return !info.isDir() && info.size() > 0 && extensions.contains(info.suffix().toLower());
+}
+
+} // namespace
+
 QStringList PictureCandidates(const QStringList& paths) {
     const QStringList extensions = PictureExtensions();
     QStringList candidates;
-    candidates.reserve(paths.size());
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        // An empty file never loads: left out at once, not when it fails.
-        if (!info.isDir() && info.size() > 0 && extensions.contains(info.suffix().toLower()))
+        if (IsCandidate(QFileInfo(path), extensions))
             candidates.append(path);
+    }
+    return candidates;
+}
+
+QStringList SeriesPictureCandidates(const QString& seriesFolder, QHash<QString, qint64>* mtimes) {
+    const QStringList extensions = PictureExtensions();
+    QStringList candidates;
+    for (const QFileInfo& entry : SeriesPictureEntries(seriesFolder)) {
+        if (!IsCandidate(entry, extensions))
+            continue;
+        candidates.append(seriesFolder + entry.fileName());
+        if (mtimes)
+            mtimes->insert(candidates.last(), entry.lastModified().toSecsSinceEpoch());
     }
     return candidates;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -45,3 +46,8 @@ QList<Thumbnail> LoadSeriesThumbnails(const QString& seriesFolder, int workers =
 // with an extension that has a reader. A list shows them at once; the few among them
 // whose content turns out damaged leave it when their thumbnail fails.
 QStringList PictureCandidates(const QStringList& paths);
+// The same for a series folder (ending in the separator), from its listing
+// alone: a series of thousands is listed without a file opened. mtimes, when
+// given, receives each candidate's ThumbnailMTime.
+QStringList SeriesPictureCandidates(const QString& seriesFolder,
+                                    QHash<QString, qint64>* mtimes = nullptr);

@@ -61,7 +61,7 @@ struct Builder {
     QString Packets() const { return Work.Path() + "Pictures/Packets/Album/"; }
     QString Surprises() const { return Work.Path() + "Pictures/Surprises/Birthday/"; }
 
-    Builder(int packets) {
+    explicit Builder(int packets) {
         for (int i = 0; i < packets; ++i)
             WritePicture(Packets() + QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')));
         WritePicture(Surprises() + "gift.png", Qt::red);
