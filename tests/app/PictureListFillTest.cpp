@@ -3,6 +3,7 @@
 #include "app/fmMainWidgets.h"
 #include "app/gPictureLists.h"
 #include "core/gVars.h"
+#include "library/Thumbnails.h"
 #include "editor/DrawView.h"
 #include "editor/fmDraw.h"
 #include "support/TestSupport.h"
@@ -282,4 +283,26 @@ TEST(PictureListFill, AChangedPictureGetsANewThumbnail) {
     b.WaitForThumbnails();
     EXPECT_EQ(CentreOf(window.imgPackets.at(ItemStrings(window.lbPackets).indexOf(changed))),
               QColor(Qt::red));
+}
+
+// Run once as it comes and once more at 200 % (QT_SCALE_FACTOR=2, see
+// CMakeLists.txt): the squares have a pixel for every device pixel.
+TEST(PictureListFill, ThumbnailsFollowTheScreensPixelRatio) {
+    Builder b(2);
+    TfrmMain& window = b.Start();
+    b.WaitForThumbnails();
+    const qreal ratio = window.lbPackets->devicePixelRatioF();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
+        EXPECT_EQ(ratio, 2.0);
+    }
+    for (const QImage& image : window.imgPackets) {
+        EXPECT_EQ(image.size(), QSize(ThumbnailSide(ratio), ThumbnailSide(ratio)));
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+    }
+    // Drawn in the same 90 x 90 place at any ratio.
+    const QImage shot = window.lbPackets->viewport()->grab().toImage();
+    const QRect item = window.lbPackets->visualItemRect(window.lbPackets->item(1));
+    const int x = item.x() + (item.x() + item.width() - 90) / 2;
+    const QPoint centre = QPoint(x + 45, item.y() + 5 + 30) * ratio;
+    EXPECT_EQ(shot.pixelColor(centre), QColor(Qt::blue));
 }
