@@ -135,7 +135,7 @@ runs_of full first full shown first-screen
 runs_of remove remove full removed-answered-ms
 runs=1 runs_of all all empty first-screen all-made longest-wait-ms peak-kb
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0) ? a / b : 0 }'; }
 echo
 printf '%-58s %8s\n' "figure (medians; first screen = $rows rows)" "ms"
 printf '%-58s %8s\n' "start to window shown, empty cache" "${result[empty.shown]}"
