@@ -12,7 +12,8 @@
 # another build tree of the project (for instance one of main), paired with
 # ours in the same way. Figures: wall seconds (median), peak memory of the
 # largest process (median, from GNU time), and the median of the per-pair
-# ratios ours / anchor.
+# ratios ours / anchor. Last, bench/start.sh times the builder's start with
+# a series of 2,000 photographs (see there).
 set -euo pipefail
 
 runs=5
@@ -246,6 +247,11 @@ else
     echo
     echo "Web page: left out (build zorvane_bench_webpage to include it)"
 fi
+
+# --- the builder's start with a series of thousands of photographs -----------
+
+echo
+"$(dirname "$0")/start.sh" --runs "$runs" ${before:+--before "$before"} "$build"
 
 echo
 echo "load average at the end: $(load)"

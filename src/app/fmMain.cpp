@@ -386,6 +386,8 @@ void TfrmMain::FormClose() {
     if (Closed)
         return;
     Closed = true;
+    CancelThumbnails(lbPackets);
+    CancelThumbnails(lbSurprises);
     const AppFolders& folders = appFolders();
     RegisterFolderFonts(folders.FontsFolder, false);
     if (!folders.TempRoot.isEmpty())

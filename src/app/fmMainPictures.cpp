@@ -25,23 +25,40 @@ namespace {
 struct PictureLibrary {
     QListWidget* SeriesList;
     QListWidget* PictureList;
+    TThumbnailImages& Images;
     QString Root;
     int& LoadedSeries;
     void (TfrmMain::*SeriesChanged)();
 };
 
 PictureLibrary Packets(TfrmMain& window) {
-    return {window.lbPacketsSeries, window.lbPackets, appFolders().PacketsRoot,
-            builderState().LoadedPacketsSeries, &TfrmMain::lbPacketsSeriesChanged};
+    return {window.lbPacketsSeries,
+            window.lbPackets,
+            window.imgPackets,
+            appFolders().PacketsRoot,
+            builderState().LoadedPacketsSeries,
+            &TfrmMain::lbPacketsSeriesChanged};
 }
 
 PictureLibrary Surprises(TfrmMain& window) {
-    return {window.lbSurprisesSeries, window.lbSurprises, appFolders().SurprisesRoot,
-            builderState().LoadedSurprisesSeries, &TfrmMain::lbSurprisesSeriesChanged};
+    return {window.lbSurprisesSeries,
+            window.lbSurprises,
+            window.imgSurprises,
+            appFolders().SurprisesRoot,
+            builderState().LoadedSurprisesSeries,
+            &TfrmMain::lbSurprisesSeriesChanged};
 }
 
-// After every change the list shows the folder as it is now.
+// After every change the list shows the folder as it is now. Only what
+// changed is touched: a series of thousands stays as it was around it.
 void Reload(TfrmMain& window, const PictureLibrary& library) {
+    const int series = ItemIndex(library.SeriesList);
+    if (series >= 0 && series == library.LoadedSeries) {
+        SyncThumbnails(library.Root + library.SeriesList->item(series)->text() + QLatin1Char('/'),
+                       library.Images, library.PictureList);
+        window.KeyState();
+        return;
+    }
     library.LoadedSeries = -2;
     (window.*library.SeriesChanged)();
 }

@@ -61,7 +61,14 @@ public:
             // The item's right edge as the list reports it, exclusive.
             const int right = rect.x() + rect.width();
             const int x = rect.x() + (right - kThumbnailSize) / 2;
-            painter->drawImage(QPoint(x, rect.y() + 5), Images.at(row));
+            const QImage& image = Images.at(row);
+            if (!image.isNull()) {
+                painter->drawImage(QPoint(x, rect.y() + 5), image);
+            } else {
+                // Still being made: a frame where it will be.
+                painter->setPen(option.palette.color(group, QPalette::Mid));
+                painter->drawRect(x, rect.y() + 5, kThumbnailSize - 1, kThumbnailSize - 1);
+            }
         }
         if (option.state.testFlag(QStyle::State_HasFocus)) {
             QStyleOptionFocusRect focus;

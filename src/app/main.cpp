@@ -1,5 +1,6 @@
 #include "app/SurprisePlayer.h"
 #include "app/ZorvaneApplication.h"
+#include "app/StartMeasure.h"
 #include "app/fmMain.h"
 #include "core/gRegistry.h"
 #include "core/gVars.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     // Once the window has closed, a start is no longer told that it came
     // forward: it runs in this one's place.
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::Close);
+    MeasureStart(window);
     window.show();
     StartLine("window shown");
     instance.AnswerRequests();

@@ -18,7 +18,8 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
                 "the builder's own loader, and prints the number of pictures and the seconds\n"
                 "the loading took. With --out, writes each thumbnail as a PNG file named after\n"
                 "its picture (photo.jpg gives photo.jpg.png), transparent where the builder\n"
-                "shows the list's background.\n"
+                "shows the list's background. As in the builder, the desktop's thumbnail\n"
+                "cache ($XDG_CACHE_HOME/thumbnails) is used and filled.\n"
                 "\n"
                 "Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;\n"
                 "2 wrong arguments.");

@@ -73,14 +73,21 @@ QStringList SeriesNames(const QString& root) {
     return names;
 }
 
-QStringList SeriesPicturePaths(const QString& seriesFolder) {
-    QStringList paths;
+QFileInfoList SeriesPictureEntries(const QString& seriesFolder) {
+    QFileInfoList entries;
     if (seriesFolder.isEmpty())
-        return paths;
+        return entries;
     for (const QFileInfo& entry : FolderEntries(seriesFolder)) {
         if (!IsSeriesFolder(entry))
-            paths.append(seriesFolder + entry.fileName());
+            entries.append(entry);
     }
+    return entries;
+}
+
+QStringList SeriesPicturePaths(const QString& seriesFolder) {
+    QStringList paths;
+    for (const QFileInfo& entry : SeriesPictureEntries(seriesFolder))
+        paths.append(seriesFolder + entry.fileName());
     return paths;
 }
 

@@ -21,6 +21,8 @@ QStringList SeriesNames(const QString& root);
 // Every entry of seriesFolder that LoadThumbnails hands to AddThumbnail, as
 // full paths in the folder's own order: everything but series-like folders.
 QStringList SeriesPicturePaths(const QString& seriesFolder);
+// The same entries with what the folder listing already knows of them.
+QFileInfoList SeriesPictureEntries(const QString& seriesFolder);
 
 // The first index whose item equals path ignoring case, or -1.
 int FindItemByPath(const QStringList& items, const QString& path);

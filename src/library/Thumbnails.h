@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -20,10 +21,18 @@ struct Thumbnail {
     QRgb MaskColour = 0; // the bottom-left colour, opaque
 };
 
-// AddThumbnail's loading and drawing of one file. Empty when the file cannot
+// The square's side in device pixels on a screen of that pixel ratio.
+int ThumbnailSide(qreal pixelRatio);
+
+// AddThumbnail's loading and drawing of one file, at the screen's pixel
+// ratio, through the desktop's thumbnail cache. Empty when the file cannot
 // be loaded as a picture (no reader for its extension, unreadable, damaged,
 // a folder) or its thumbnail cannot be drawn.
-std::optional<Thumbnail> MakeThumbnail(const QString& path);
+std::optional<Thumbnail> MakeThumbnail(const QString& path, qreal pixelRatio = 1.0);
+
+// The same without the cache: the picture itself, decoded at the reduced
+// size that the square needs.
+std::optional<Thumbnail> MakeThumbnailFromPicture(const QString& path, qreal pixelRatio = 1.0);
 
 // The thumbnails of paths, in the same order, leaving out those that
 // MakeThumbnail refuses. Works on up to workers threads (0: one per core).
@@ -32,3 +41,13 @@ QList<Thumbnail> MakeThumbnails(const QStringList& paths, int workers = 0);
 // Every picture of one series folder (ending in the separator), in the
 // folder's own order.
 QList<Thumbnail> LoadSeriesThumbnails(const QString& seriesFolder, int workers = 0);
+
+// The entries of paths that may be pictures, in order: files, not empty,
+// with an extension that has a reader. A list shows them at once; the few among them
+// whose content turns out damaged leave it when their thumbnail fails.
+QStringList PictureCandidates(const QStringList& paths);
+// The same for a series folder (ending in the separator), from its listing
+// alone: a series of thousands is listed without a file opened. mtimes, when
+// given, receives each candidate's ThumbnailMTime.
+QStringList SeriesPictureCandidates(const QString& seriesFolder,
+                                    QHash<QString, qint64>* mtimes = nullptr);

@@ -693,6 +693,7 @@ TEST(BuilderLists, ThumbnailsAreDrawnCentredOnTheItemsBackground) {
     builder.AddPacket("Series", "b.png", Picture(120, 120));
     TfrmMain& window = builder.Open();
     QListWidget* list = window.lbPackets;
+    ASSERT_EVENTUALLY(!ThumbnailsComing(list), 60000);
     SetItemIndex(list, 0);
     const QImage shot = list->viewport()->grab().toImage();
     const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     // The designed texts are English: a developer's German desktop must not
     // translate the windows, nor the programs the tests start.
     qputenv("LANGUAGE", "en");
+    // No test ever writes into the developer's thumbnail cache; TestHome and
+    // WorkingFolder give each test its own.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

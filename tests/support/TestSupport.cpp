@@ -37,7 +37,9 @@ QString Made(const QString& path) {
 
 TestHome::TestHome()
     : Home("HOME", Made(Dir.path())), Config("XDG_CONFIG_HOME", Made(Dir.path() + "/config")),
-      Data("XDG_DATA_HOME", Made(Dir.path() + "/data")), Tmp("TMPDIR", Made(Dir.path() + "/tmp")),
+      Data("XDG_DATA_HOME", Made(Dir.path() + "/data")),
+      Cache("XDG_CACHE_HOME", Made(Dir.path() + "/cache")),
+      Tmp("TMPDIR", Made(Dir.path() + "/tmp")),
       Runtime("XDG_RUNTIME_DIR", Made(Dir.path() + "/run")) {
     QFile::setPermissions(Dir.path() + "/run",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -49,7 +51,8 @@ TestHome::TestHome()
                   .toUtf8());
 }
 
-WorkingFolder::WorkingFolder() : Library("ZORVANE_LIBRARY", Dir.path()) {
+WorkingFolder::WorkingFolder()
+    : Library("ZORVANE_LIBRARY", Dir.path()), Cache("XDG_CACHE_HOME", Dir.path() + "/.cache") {
     for (const char* sub : {"Engines", "Pictures/Packets", "Pictures/Surprises", "Sounds", "Fonts"})
         QDir().mkpath(Dir.path() + QLatin1Char('/') + QLatin1String(sub));
 }

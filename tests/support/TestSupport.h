@@ -43,18 +43,21 @@ public:
     QString Desktop() const { return Dir.path() + QStringLiteral("/Desktop"); }
     QString Documents() const { return Dir.path() + QStringLiteral("/Documents"); }
     QString DataHome() const { return Dir.path() + QStringLiteral("/data"); }
+    QString CacheHome() const { return Dir.path() + QStringLiteral("/cache"); }
 
 private:
     QTemporaryDir Dir;
     ScopedEnv Home;
     ScopedEnv Config;
     ScopedEnv Data;
+    ScopedEnv Cache;
     ScopedEnv Tmp;
     ScopedEnv Runtime;
 };
 
 // A working folder laid out as an installation has it, without content. For
-// its life it is also the user's library, as a portable folder is.
+// its life it is also the user's library, as a portable folder is, and the
+// thumbnail cache lies in it, never in the developer's own.
 class WorkingFolder {
 public:
     WorkingFolder();
@@ -64,6 +67,7 @@ public:
 private:
     QTemporaryDir Dir;
     ScopedEnv Library;
+    ScopedEnv Cache;
 };
 
 // Writes bytes to path, creating folders; returns path.
