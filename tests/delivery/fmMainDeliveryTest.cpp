@@ -1,4 +1,6 @@
 #include "app/fmMain.h"
+#include "app/fmMainWidgets.h"
+#include "app/gPictureLists.h"
 
 #include "core/gRegistry.h"
 #include "core/gVars.h"
@@ -132,6 +134,10 @@ protected:
         Picture(Work.Path() + "Pictures/Packets/Series/packet.png");
         Picture(Work.Path() + "Pictures/Surprises/Series/surprise.png");
         ASSERT_TRUE(Window.FormCreate());
+        // Tests rewrite these pictures: a thumbnail read from a half-written
+        // file would take the picture out of its list.
+        ASSERT_EVENTUALLY(
+            !ThumbnailsComing(Window.lbPackets) && !ThumbnailsComing(Window.lbSurprises), 60000);
         PreviousOpener = SetUrlOpener([this](const QUrl& url) { Opened << url.toString(); });
     }
     void TearDown() override {
