@@ -9,6 +9,7 @@
 #include "lang/Language.h"
 #include "sounds/SoundFixtures.h"
 #include "sounds/SoundSlots.h"
+#include "sounds/fmRecordVoice.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
 #include "widgets/gWidgets.h"
@@ -248,6 +249,10 @@ const WindowCase kWindows[] = {
          return std::make_unique<TfrmSetSound>(
              QString(),
              std::make_unique<soundtest::RecordingPlayer>(std::make_shared<QStringList>()));
+     }},
+    {"recording",
+     [](const QString& folder) {
+         return std::make_unique<TfrmRecordVoice>(folder + QStringLiteral("/Sounds/"));
      }},
     {"message box",
      [](const QString&) {
