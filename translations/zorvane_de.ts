@@ -1277,7 +1277,7 @@ Folgende Zeichen sind nicht erlaubt: .\/:*?&quot;&lt;&gt;|</translation>
     <name>TfrmRecordVoice</name>
     <message>
         <source>The input device went away; recording goes on from %1.</source>
-        <translation>Das Eingabegerät ist nicht mehr verfügbar; die Aufnahme läuft mit %1 weiter.</translation>
+        <translation>Das Eingabegerät ist nicht mehr verfügbar; die Aufnahme läuft über %1 weiter.</translation>
     </message>
     <message>
         <source>Recording stopped at the 5-minute limit.</source>
@@ -1345,7 +1345,7 @@ Folgende Zeichen sind nicht erlaubt: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Recording from %1.</source>
-        <translation>Aufnahme von %1.</translation>
+        <translation>Aufnahme über %1.</translation>
     </message>
 </context>
 <context>

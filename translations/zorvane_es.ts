@@ -1306,7 +1306,7 @@ No use estos caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;Grabar</translation>
+        <translation>Gra&amp;bar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
@@ -1326,7 +1326,7 @@ No use estos caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>G&amp;uardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -1278,7 +1278,7 @@ Caractères interdits : .\/:*?&quot;&lt;&gt;|</translation>
     <name>TfrmRecordVoice</name>
     <message>
         <source>The input device went away; recording goes on from %1.</source>
-        <translation>Le périphérique d&apos;entrée a disparu ; l&apos;enregistrement continue avec %1.</translation>
+        <translation>Le périphérique d&apos;entrée n&apos;est plus disponible ; l&apos;enregistrement continue avec %1.</translation>
     </message>
     <message>
         <source>Recording stopped at the 5-minute limit.</source>
@@ -1286,7 +1286,7 @@ Caractères interdits : .\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>The input device went away and no other is left, so recording stopped. What was recorded can still be played back and saved.</source>
-        <translation>Le périphérique d&apos;entrée a disparu et il n&apos;en reste aucun autre : l&apos;enregistrement s&apos;est arrêté. Vous pouvez encore écouter et sauvegarder ce qui a été enregistré.</translation>
+        <translation>Le périphérique d&apos;entrée n&apos;est plus disponible et il n&apos;en reste aucun autre : l&apos;enregistrement s&apos;est arrêté. Vous pouvez encore écouter et sauvegarder ce qui a été enregistré.</translation>
     </message>
     <message>
         <source>Record a voice message</source>

@@ -1278,7 +1278,7 @@ Não use estes caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     <name>TfrmRecordVoice</name>
     <message>
         <source>The input device went away; recording goes on from %1.</source>
-        <translation>O dispositivo de entrada foi desconectado; a gravação continua com %1.</translation>
+        <translation>O dispositivo de entrada não está mais disponível; a gravação continua com %1.</translation>
     </message>
     <message>
         <source>Recording stopped at the 5-minute limit.</source>
@@ -1286,7 +1286,7 @@ Não use estes caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>The input device went away and no other is left, so recording stopped. What was recorded can still be played back and saved.</source>
-        <translation>O dispositivo de entrada foi desconectado e não há nenhum outro, então a gravação parou. Você ainda pode ouvir e salvar o que foi gravado.</translation>
+        <translation>O dispositivo de entrada não está mais disponível e não há nenhum outro, então a gravação parou. Você ainda pode ouvir e salvar o que foi gravado.</translation>
     </message>
     <message>
         <source>Record a voice message</source>
@@ -1346,7 +1346,7 @@ Não use estes caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Recording from %1.</source>
-        <translation>Gravando de %1.</translation>
+        <translation>Gravando a partir de %1.</translation>
     </message>
 </context>
 <context>
