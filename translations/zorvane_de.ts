@@ -575,6 +575,20 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerTexts</name>
+    <message>
+        <source>Zorvane cannot play this surprise: its engine %1 cannot be started.</source>
+        <translation>Zorvane kann diese Überraschung nicht abspielen: Die Wiedergabe-Engine %1 lässt sich nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedTexts</name>
+    <message>
+        <source>This file is not a surprise made with Zorvane.</source>
+        <translation>Diese Datei ist keine mit Zorvane erstellte Überraschung.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTexts</name>
     <message>
         <source>The settings file %1 cannot be read, so it is not changed.</source>
@@ -1119,14 +1133,6 @@ Möchten Sie trotzdem schließen?</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Packet</source>
-        <translation>Päckchen</translation>
-    </message>
-    <message>
-        <source>Surprise</source>
-        <translation>Überraschung</translation>
-    </message>
-    <message>
         <source>Packet Sound</source>
         <translation>Päckchen-Sound</translation>
     </message>
@@ -1169,6 +1175,22 @@ Möchten Sie trotzdem schließen?</translation>
     <message>
         <source>Zorvane cannot start: it cannot make sure that it runs only once.</source>
         <translation>Zorvane kann nicht starten: Es kann nicht sicherstellen, dass es nur einmal läuft.</translation>
+    </message>
+    <message>
+        <source>P&amp;acket</source>
+        <translation>Pä&amp;ckchen</translation>
+    </message>
+    <message>
+        <source>Packet series</source>
+        <translation>Päckchen-Serie</translation>
+    </message>
+    <message>
+        <source>S&amp;urprise</source>
+        <translation>Überr&amp;aschung</translation>
+    </message>
+    <message>
+        <source>Surprise series</source>
+        <translation>Überraschungs-Serie</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1274,81 @@ Folgende Zeichen sind nicht erlaubt: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
+    <name>TfrmRecordVoice</name>
+    <message>
+        <source>The input device went away; recording goes on from %1.</source>
+        <translation>Das Eingabegerät ist nicht mehr verfügbar; die Aufnahme läuft über %1 weiter.</translation>
+    </message>
+    <message>
+        <source>Recording stopped at the 5-minute limit.</source>
+        <translation>Die Aufnahme wurde nach der Höchstdauer von 5 Minuten beendet.</translation>
+    </message>
+    <message>
+        <source>The input device went away and no other is left, so recording stopped. What was recorded can still be played back and saved.</source>
+        <translation>Das Eingabegerät ist nicht mehr verfügbar und es gibt kein anderes, deshalb wurde die Aufnahme beendet. Was bisher aufgenommen wurde, können Sie weiterhin anhören und speichern.</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Sprachnachricht aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Input device:</source>
+        <translation>&amp;Eingabegerät:</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Eingangspegel</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Pegel:</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Play back</source>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Recording stops by itself after 5 minutes. Silence at the start and the end is cut when saving.</source>
+        <translation>Die Aufnahme endet nach 5 Minuten von selbst. Stille am Anfang und am Ende wird beim Speichern abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No microphone or other input device was found. Connect one, or switch it on in the system&apos;s sound settings.</source>
+        <translation>Es wurde kein Mikrofon und kein anderes Eingabegerät gefunden. Schließen Sie eines an oder schalten Sie es in den Soundeinstellungen des Systems ein.</translation>
+    </message>
+    <message>
+        <source>Zorvane could not connect to the sound server, so it cannot record. Check that sound works on this computer, then start Zorvane again.</source>
+        <translation>Zorvane konnte keine Verbindung zum Soundserver herstellen und kann deshalb nicht aufnehmen. Prüfen Sie, ob der Ton auf diesem Computer funktioniert, und starten Sie Zorvane dann neu.</translation>
+    </message>
+    <message>
+        <source>The input device %1 could not be opened for recording.</source>
+        <translation>Das Eingabegerät %1 konnte nicht zur Aufnahme geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Recording from %1.</source>
+        <translation>Aufnahme über %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSetSound</name>
     <message>
         <source>No sounds found.</source>
@@ -1296,6 +1393,57 @@ Folgende Zeichen sind nicht erlaubt: .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
         <translation>Alle (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|MIDI-Musik (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Audiodatei (*.au)|*.au</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord...</source>
+        <translation>Auf&amp;nehmen ...</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Sprachnachricht aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record...</source>
+        <translation>Aufnehmen ...</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceTexts</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Sprachnachricht</translation>
+    </message>
+    <message>
+        <source>Type a name for the voice message.</source>
+        <translation>Geben Sie einen Namen für die Sprachnachricht ein.</translation>
+    </message>
+    <message>
+        <source>A sound&apos;s name cannot hold any of these characters:
+. \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Der Name eines Sounds darf keines dieser Zeichen enthalten:
+. \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The sound library already has a sound named &quot;%1&quot;. Choose another name.</source>
+        <translation>In der Sound-Bibliothek gibt es schon einen Sound namens „%1“. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Nothing but silence was recorded. Check that the right input device is chosen and that its volume is up, then record again.</source>
+        <translation>Es wurde nur Stille aufgenommen. Prüfen Sie, ob das richtige Eingabegerät gewählt und laut genug eingestellt ist, und nehmen Sie dann noch einmal auf.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be encoded as MP3.</source>
+        <translation>Die Sprachnachricht konnte nicht als MP3 kodiert werden.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved: the sound library&apos;s folder %1 cannot be created.</source>
+        <translation>Die Sprachnachricht konnte nicht gespeichert werden: Der Ordner %1 der Sound-Bibliothek lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved in the sound library (%1): %2.
+The sound library is unchanged.</source>
+        <translation>Die Sprachnachricht konnte nicht in der Sound-Bibliothek (%1) gespeichert werden: %2.
+Die Sound-Bibliothek ist unverändert.</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,20 @@ y adjúntela a su mensaje).<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>PlayerTexts</name>
+    <message>
+        <source>Zorvane cannot play this surprise: its engine %1 cannot be started.</source>
+        <translation>Zorvane no puede reproducir esta sorpresa: no se puede iniciar su motor de reproducción %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedTexts</name>
+    <message>
+        <source>This file is not a surprise made with Zorvane.</source>
+        <translation>Este archivo no es una sorpresa creada con Zorvane.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTexts</name>
     <message>
         <source>The settings file %1 cannot be read, so it is not changed.</source>
@@ -1120,14 +1134,6 @@ Do you want to close anyway?</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Packet</source>
-        <translation>Paquete</translation>
-    </message>
-    <message>
-        <source>Surprise</source>
-        <translation>Sorpresa</translation>
-    </message>
-    <message>
         <source>Packet Sound</source>
         <translation>Sonido del paquete</translation>
     </message>
@@ -1170,6 +1176,22 @@ Do you want to close anyway?</source>
     <message>
         <source>Zorvane cannot start: it cannot make sure that it runs only once.</source>
         <translation>Zorvane no puede iniciarse: no puede asegurarse de ejecutarse una sola vez.</translation>
+    </message>
+    <message>
+        <source>P&amp;acket</source>
+        <translation>P&amp;aquete</translation>
+    </message>
+    <message>
+        <source>Packet series</source>
+        <translation>Serie de paquetes</translation>
+    </message>
+    <message>
+        <source>S&amp;urprise</source>
+        <translation>So&amp;rpresa</translation>
+    </message>
+    <message>
+        <source>Surprise series</source>
+        <translation>Serie de sorpresas</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1275,81 @@ No use estos caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
+    <name>TfrmRecordVoice</name>
+    <message>
+        <source>The input device went away; recording goes on from %1.</source>
+        <translation>El dispositivo de entrada ya no está disponible; la grabación continúa con %1.</translation>
+    </message>
+    <message>
+        <source>Recording stopped at the 5-minute limit.</source>
+        <translation>La grabación se detuvo al llegar al límite de 5 minutos.</translation>
+    </message>
+    <message>
+        <source>The input device went away and no other is left, so recording stopped. What was recorded can still be played back and saved.</source>
+        <translation>El dispositivo de entrada ya no está disponible y no queda ningún otro, así que la grabación se detuvo. Todavía puede escuchar y guardar lo que se grabó.</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Grabar un mensaje de voz</translation>
+    </message>
+    <message>
+        <source>&amp;Input device:</source>
+        <translation>&amp;Dispositivo de entrada:</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Nivel de entrada</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Gra&amp;bar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>&amp;Play back</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Recording stops by itself after 5 minutes. Silence at the start and the end is cut when saving.</source>
+        <translation>La grabación se detiene sola a los 5 minutos. El silencio al principio y al final se recorta al guardar.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No microphone or other input device was found. Connect one, or switch it on in the system&apos;s sound settings.</source>
+        <translation>No se encontró ningún micrófono ni otro dispositivo de entrada. Conecte uno o actívelo en la configuración de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>Zorvane could not connect to the sound server, so it cannot record. Check that sound works on this computer, then start Zorvane again.</source>
+        <translation>Zorvane no pudo conectarse al servidor de sonido, así que no puede grabar. Compruebe que el sonido funciona en este equipo y vuelva a iniciar Zorvane.</translation>
+    </message>
+    <message>
+        <source>The input device %1 could not be opened for recording.</source>
+        <translation>No se pudo abrir el dispositivo de entrada %1 para grabar.</translation>
+    </message>
+    <message>
+        <source>Recording from %1.</source>
+        <translation>Grabando desde %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSetSound</name>
     <message>
         <source>No sounds found.</source>
@@ -1297,6 +1394,57 @@ No use estos caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
         <translation>Todos (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Música MIDI (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Archivo de audio (*.au)|*.au</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord...</source>
+        <translation>&amp;Grabar...</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Grabar un mensaje de voz</translation>
+    </message>
+    <message>
+        <source>Record...</source>
+        <translation>Grabar...</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceTexts</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Mensaje de voz</translation>
+    </message>
+    <message>
+        <source>Type a name for the voice message.</source>
+        <translation>Escriba un nombre para el mensaje de voz.</translation>
+    </message>
+    <message>
+        <source>A sound&apos;s name cannot hold any of these characters:
+. \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>El nombre de un sonido no puede contener ninguno de estos caracteres:
+. \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The sound library already has a sound named &quot;%1&quot;. Choose another name.</source>
+        <translation>La biblioteca de sonidos ya tiene un sonido llamado «%1». Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Nothing but silence was recorded. Check that the right input device is chosen and that its volume is up, then record again.</source>
+        <translation>Solo se grabó silencio. Compruebe que está elegido el dispositivo de entrada correcto y que su volumen está alto, y vuelva a grabar.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be encoded as MP3.</source>
+        <translation>No se pudo codificar el mensaje de voz como MP3.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved: the sound library&apos;s folder %1 cannot be created.</source>
+        <translation>No se pudo guardar el mensaje de voz: no se puede crear la carpeta %1 de la biblioteca de sonidos.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved in the sound library (%1): %2.
+The sound library is unchanged.</source>
+        <translation>No se pudo guardar el mensaje de voz en la biblioteca de sonidos (%1): %2.
+La biblioteca de sonidos no ha cambiado.</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,20 @@ Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerTexts</name>
+    <message>
+        <source>Zorvane cannot play this surprise: its engine %1 cannot be started.</source>
+        <translation>Zorvane ne peut pas lire cette surprise : son moteur de lecture %1 ne peut pas être lancé.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedTexts</name>
+    <message>
+        <source>This file is not a surprise made with Zorvane.</source>
+        <translation>Ce fichier n&apos;est pas une surprise créée avec Zorvane.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTexts</name>
     <message>
         <source>The settings file %1 cannot be read, so it is not changed.</source>
@@ -1120,14 +1134,6 @@ Voulez-vous quand même fermer ?</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Packet</source>
-        <translation>Paquet</translation>
-    </message>
-    <message>
-        <source>Surprise</source>
-        <translation>Surprise</translation>
-    </message>
-    <message>
         <source>Packet Sound</source>
         <translation>Son du paquet</translation>
     </message>
@@ -1170,6 +1176,22 @@ Voulez-vous quand même fermer ?</translation>
     <message>
         <source>Zorvane cannot start: it cannot make sure that it runs only once.</source>
         <translation>Zorvane ne peut pas démarrer : il ne peut pas s&apos;assurer qu&apos;il ne s&apos;exécute qu&apos;une seule fois.</translation>
+    </message>
+    <message>
+        <source>P&amp;acket</source>
+        <translation>Pa&amp;quet</translation>
+    </message>
+    <message>
+        <source>Packet series</source>
+        <translation>Série de paquets</translation>
+    </message>
+    <message>
+        <source>S&amp;urprise</source>
+        <translation>S&amp;urprise</translation>
+    </message>
+    <message>
+        <source>Surprise series</source>
+        <translation>Série de surprises</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1275,81 @@ Caractères interdits : .\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
+    <name>TfrmRecordVoice</name>
+    <message>
+        <source>The input device went away; recording goes on from %1.</source>
+        <translation>Le périphérique d&apos;entrée n&apos;est plus disponible ; l&apos;enregistrement continue avec %1.</translation>
+    </message>
+    <message>
+        <source>Recording stopped at the 5-minute limit.</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté à la limite de 5 minutes.</translation>
+    </message>
+    <message>
+        <source>The input device went away and no other is left, so recording stopped. What was recorded can still be played back and saved.</source>
+        <translation>Le périphérique d&apos;entrée n&apos;est plus disponible et il n&apos;en reste aucun autre : l&apos;enregistrement s&apos;est arrêté. Vous pouvez encore écouter et sauvegarder ce qui a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Enregistrer un message vocal</translation>
+    </message>
+    <message>
+        <source>&amp;Input device:</source>
+        <translation>&amp;Périphérique d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Niveau d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Play back</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>Recording stops by itself after 5 minutes. Silence at the start and the end is cut when saving.</source>
+        <translation>L&apos;enregistrement s&apos;arrête tout seul au bout de 5 minutes. Le silence au début et à la fin est coupé à la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No microphone or other input device was found. Connect one, or switch it on in the system&apos;s sound settings.</source>
+        <translation>Aucun microphone ni autre périphérique d&apos;entrée n&apos;a été trouvé. Branchez-en un, ou activez-le dans les paramètres de son du système.</translation>
+    </message>
+    <message>
+        <source>Zorvane could not connect to the sound server, so it cannot record. Check that sound works on this computer, then start Zorvane again.</source>
+        <translation>Zorvane n&apos;a pas pu se connecter au serveur de son et ne peut donc pas enregistrer. Vérifiez que le son fonctionne sur cet ordinateur, puis relancez Zorvane.</translation>
+    </message>
+    <message>
+        <source>The input device %1 could not be opened for recording.</source>
+        <translation>Le périphérique d&apos;entrée %1 n&apos;a pas pu être ouvert pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Recording from %1.</source>
+        <translation>Enregistrement depuis %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSetSound</name>
     <message>
         <source>No sounds found.</source>
@@ -1297,6 +1394,57 @@ Caractères interdits : .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
         <translation>Tous (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musique MIDI (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Fichier audio (*.au)|*.au</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord...</source>
+        <translation>Enregistrer un message &amp;vocal...</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Enregistrer un message vocal</translation>
+    </message>
+    <message>
+        <source>Record...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceTexts</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Message vocal</translation>
+    </message>
+    <message>
+        <source>Type a name for the voice message.</source>
+        <translation>Saisissez un nom pour le message vocal.</translation>
+    </message>
+    <message>
+        <source>A sound&apos;s name cannot hold any of these characters:
+. \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Le nom d&apos;un son ne peut contenir aucun de ces caractères :
+. \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The sound library already has a sound named &quot;%1&quot;. Choose another name.</source>
+        <translation>La bibliothèque de sons contient déjà un son nommé « %1 ». Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Nothing but silence was recorded. Check that the right input device is chosen and that its volume is up, then record again.</source>
+        <translation>Seul du silence a été enregistré. Vérifiez que le bon périphérique d&apos;entrée est choisi et que son volume est monté, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be encoded as MP3.</source>
+        <translation>Le message vocal n&apos;a pas pu être encodé en MP3.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved: the sound library&apos;s folder %1 cannot be created.</source>
+        <translation>Le message vocal n&apos;a pas pu être sauvegardé : le dossier %1 de la bibliothèque de sons ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved in the sound library (%1): %2.
+The sound library is unchanged.</source>
+        <translation>Le message vocal n&apos;a pas pu être sauvegardé dans la bibliothèque de sons (%1) : %2.
+La bibliothèque de sons n&apos;a pas changé.</translation>
     </message>
 </context>
 <context>

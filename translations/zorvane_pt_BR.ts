@@ -576,6 +576,20 @@ Deseja continuar?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerTexts</name>
+    <message>
+        <source>Zorvane cannot play this surprise: its engine %1 cannot be started.</source>
+        <translation>O Zorvane não consegue reproduzir esta surpresa: não é possível iniciar o mecanismo de reprodução %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedTexts</name>
+    <message>
+        <source>This file is not a surprise made with Zorvane.</source>
+        <translation>Este arquivo não é uma surpresa criada com o Zorvane.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTexts</name>
     <message>
         <source>The settings file %1 cannot be read, so it is not changed.</source>
@@ -1120,14 +1134,6 @@ Deseja fechar mesmo assim?</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Packet</source>
-        <translation>Pacote</translation>
-    </message>
-    <message>
-        <source>Surprise</source>
-        <translation>Surpresa</translation>
-    </message>
-    <message>
         <source>Packet Sound</source>
         <translation>Som do pacote</translation>
     </message>
@@ -1170,6 +1176,22 @@ Deseja fechar mesmo assim?</translation>
     <message>
         <source>Zorvane cannot start: it cannot make sure that it runs only once.</source>
         <translation>O Zorvane não pode iniciar: ele não consegue garantir que está sendo executado uma única vez.</translation>
+    </message>
+    <message>
+        <source>P&amp;acket</source>
+        <translation>P&amp;acote</translation>
+    </message>
+    <message>
+        <source>Packet series</source>
+        <translation>Série de pacotes</translation>
+    </message>
+    <message>
+        <source>S&amp;urprise</source>
+        <translation>Su&amp;rpresa</translation>
+    </message>
+    <message>
+        <source>Surprise series</source>
+        <translation>Série de surpresas</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1275,81 @@ Não use estes caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
+    <name>TfrmRecordVoice</name>
+    <message>
+        <source>The input device went away; recording goes on from %1.</source>
+        <translation>O dispositivo de entrada não está mais disponível; a gravação continua com %1.</translation>
+    </message>
+    <message>
+        <source>Recording stopped at the 5-minute limit.</source>
+        <translation>A gravação parou no limite de 5 minutos.</translation>
+    </message>
+    <message>
+        <source>The input device went away and no other is left, so recording stopped. What was recorded can still be played back and saved.</source>
+        <translation>O dispositivo de entrada não está mais disponível e não há nenhum outro, então a gravação parou. Você ainda pode ouvir e salvar o que foi gravado.</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Gravar uma mensagem de voz</translation>
+    </message>
+    <message>
+        <source>&amp;Input device:</source>
+        <translation>&amp;Dispositivo de entrada:</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Nível de entrada</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Play back</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <source>Recording stops by itself after 5 minutes. Silence at the start and the end is cut when saving.</source>
+        <translation>A gravação para sozinha depois de 5 minutos. O silêncio no início e no fim é cortado ao salvar.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No microphone or other input device was found. Connect one, or switch it on in the system&apos;s sound settings.</source>
+        <translation>Nenhum microfone ou outro dispositivo de entrada foi encontrado. Conecte um ou ative-o nas configurações de som do sistema.</translation>
+    </message>
+    <message>
+        <source>Zorvane could not connect to the sound server, so it cannot record. Check that sound works on this computer, then start Zorvane again.</source>
+        <translation>O Zorvane não conseguiu se conectar ao servidor de som e por isso não pode gravar. Verifique se o som funciona neste computador e depois inicie o Zorvane novamente.</translation>
+    </message>
+    <message>
+        <source>The input device %1 could not be opened for recording.</source>
+        <translation>Não foi possível abrir o dispositivo de entrada %1 para gravar.</translation>
+    </message>
+    <message>
+        <source>Recording from %1.</source>
+        <translation>Gravando a partir de %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSetSound</name>
     <message>
         <source>No sounds found.</source>
@@ -1297,6 +1394,57 @@ Não use estes caracteres: .\/:*?&quot;&lt;&gt;|</translation>
     <message>
         <source>All (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Musical instrument digital interface (*.mid)|*.mid|Wave (*.wav)|*.wav|Mpeg layer 3 (*.mp3)|*.mp3|Audio File (*.au)|*.au</source>
         <translation>Todos (*.mid;*.wav;*.mp3;*.au)|*.mid;*.wav;*.mp3;*.au|Música MIDI (*.mid)|*.mid|Wave (*.wav)|*.wav|MPEG Layer 3 (*.mp3)|*.mp3|Arquivo de áudio (*.au)|*.au</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord...</source>
+        <translation>&amp;Gravar...</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Gravar uma mensagem de voz</translation>
+    </message>
+    <message>
+        <source>Record...</source>
+        <translation>Gravar...</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceTexts</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Mensagem de voz</translation>
+    </message>
+    <message>
+        <source>Type a name for the voice message.</source>
+        <translation>Digite um nome para a mensagem de voz.</translation>
+    </message>
+    <message>
+        <source>A sound&apos;s name cannot hold any of these characters:
+. \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>O nome de um som não pode conter nenhum destes caracteres:
+. \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The sound library already has a sound named &quot;%1&quot;. Choose another name.</source>
+        <translation>A biblioteca de sons já tem um som chamado &quot;%1&quot;. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Nothing but silence was recorded. Check that the right input device is chosen and that its volume is up, then record again.</source>
+        <translation>Só foi gravado silêncio. Verifique se o dispositivo de entrada certo está escolhido e se o volume dele está alto, depois grave de novo.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be encoded as MP3.</source>
+        <translation>Não foi possível codificar a mensagem de voz como MP3.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved: the sound library&apos;s folder %1 cannot be created.</source>
+        <translation>Não foi possível salvar a mensagem de voz: a pasta %1 da biblioteca de sons não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The voice message could not be saved in the sound library (%1): %2.
+The sound library is unchanged.</source>
+        <translation>Não foi possível salvar a mensagem de voz na biblioteca de sons (%1): %2.
+A biblioteca de sons não foi alterada.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,18 @@ TEST_F(PlayerEntryTest, AnythingButOneFileIsAUsageError) {
     }
 }
 
+// The player starts before any application object: the refusal still
+// reads in the desktop's language.
+TEST_F(PlayerEntryTest, TheRefusalReadsInTheUsersLanguage) {
+    const QString script = WriteFile(Dir.filePath(QStringLiteral("Greeting.exe")), "#!/bin/sh\n");
+    Environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const QString errors = Dir.filePath(QStringLiteral("german.err"));
+    EXPECT_EQ(Run(kProgram, {QStringLiteral("--play"), script}, errors), 1);
+    EXPECT_EQ(QString::fromUtf8(ReadFile(errors)),
+              QStringLiteral("Diese Datei ist keine mit Zorvane erstellte Überraschung.\n"));
+}
+
 // With a display the refusal is a message box; nothing is run either way.
 TEST(SurprisePlayer, ANonSurpriseGetsAMessageBoxAndIsNotRun) {
     QTemporaryDir dir;

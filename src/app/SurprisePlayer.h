@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // zorvane --play FILE, what the surprise player's desktop entry starts: a
 // surprise, made for either system, becomes the installation's engine
 // reading the file as data; anything else is refused with a message and
@@ -11,5 +13,6 @@ int RunSurprisePlayer(const QString& path);
 
 // Shows message in a box when there is a display to show it on, otherwise
 // (and when ZORVANE_ENGINE_MESSAGES=stderr asks, as for the engine) writes
-// it to the standard error.
-void ReportPlayerMessage(const QString& message);
+// it to the standard error. The message is made once the user's language
+// is loaded.
+void ReportPlayerMessage(const std::function<QString()>& message);

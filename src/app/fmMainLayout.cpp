@@ -9,6 +9,7 @@
 #include "Artwork.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -33,6 +34,28 @@ QLabel* Caption(QWidget* parent, const QString& text, const QPoint& at, const QF
     label->move(at);
     label->adjustSize();
     return label;
+}
+
+// What the series drop-down keeps for a name beside its caption, and the
+// room that leaves the caption.
+constexpr int kSeriesNameRoom = 40;
+constexpr int kCaptionRoom = 119 - 2 - kSeriesNameRoom - 6;
+
+// A caption too long for a language leaves the drop-down its room and ends
+// in "...", its access key kept; the whole word is its tooltip.
+void FitCaption(QLabel* caption) {
+    const QString text = caption->text();
+    const QString plain = WithoutAccessKey(text);
+    const QFontMetrics metrics(caption->font());
+    if (metrics.horizontalAdvance(plain) <= kCaptionRoom)
+        return;
+    QString shortened = metrics.elidedText(plain, Qt::ElideRight, kCaptionRoom);
+    const qsizetype key = text.indexOf(QLatin1Char('&'));
+    if (key >= 0 && key < shortened.size() - 1)
+        shortened.insert(key, QLatin1Char('&'));
+    caption->setText(shortened);
+    caption->setToolTip(plain);
+    caption->adjustSize();
 }
 
 QToolButton* ActionButton(QWidget* parent, const QRect& geometry, QAction* action,
@@ -123,6 +146,7 @@ void TfrmMain::CreateLayout() {
         // for a name.
         QLabel* caption =
             Caption(header, column.Caption, QPoint(6, 0), headerFont, StripTextColour());
+        FitCaption(caption);
         caption->move(6, (25 - caption->height()) / 2);
         // The series drop-down fills the strip between the caption, whose
         // access key leads to it, and the buttons.

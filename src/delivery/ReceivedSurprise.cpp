@@ -5,7 +5,16 @@
 #include "surprise/SurpriseContainer.h"
 #include "surprise/SurpriseValidation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+struct ReceivedTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReceivedTexts)
+};
+
+} // namespace
 
 ReceivedFile ExamineReceivedFile(const QString& path) {
     // Opening a pipe or a device would wait or read forever.
@@ -20,7 +29,7 @@ ReceivedFile ExamineReceivedFile(const QString& path) {
 }
 
 QString NotASurpriseMessage() {
-    return QStringLiteral("This file is not a surprise made with Zorvane.");
+    return ReceivedTexts::tr("This file is not a surprise made with Zorvane.");
 }
 
 PlayCommand PlayReceivedCommand(const QString& installationFolder, const QString& path) {

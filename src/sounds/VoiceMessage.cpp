@@ -4,11 +4,20 @@
 #include "platform/Mp3Encoder.h"
 #include "sounds/SoundLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+struct VoiceTexts {
+    Q_DECLARE_TR_FUNCTIONS(VoiceTexts)
+};
+
+} // namespace
 
 SampleRange VoicedRange(const std::vector<qint16>& samples, int sampleRate,
                         const SilenceRule& rule) {
@@ -47,8 +56,8 @@ Mp3Settings VoiceMp3Settings(int sampleRate) {
 }
 
 QString ProposeVoiceMessageName(const QString& soundsFolder, const QDateTime& now) {
-    const QString base =
-        QStringLiteral("Voice message ") + now.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    const QString base = VoiceTexts::tr("Voice message") + QLatin1Char(' ') +
+                         now.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
     const QVector<SoundEntry> sounds = ScanSounds(soundsFolder);
     auto taken = [&sounds](const QString& caption) {
         return std::any_of(sounds.begin(), sounds.end(), [&caption](const SoundEntry& sound) {
@@ -65,38 +74,38 @@ VoiceSaveResult SaveVoiceMessage(const std::vector<qint16>& samples, int sampleR
                                  const QString& soundsFolder, const QString& name) {
     const QString caption = TrimBlanks(name);
     if (caption.isEmpty())
-        return {{}, QStringLiteral("Type a name for the voice message.")};
+        return {{}, VoiceTexts::tr("Type a name for the voice message.")};
     if (!IsValidFileName(caption))
         return {{},
-                QStringLiteral("A sound's name cannot hold any of these characters:\n"
+                VoiceTexts::tr("A sound's name cannot hold any of these characters:\n"
                                ". \\ / : * ? \" < > |")};
     const QString fileName = caption + QStringLiteral(".mp3");
     for (const SoundEntry& sound : ScanSounds(soundsFolder))
         if (sound.FileName.compare(fileName, Qt::CaseInsensitive) == 0)
             return {{},
-                    QStringLiteral("The sound library already has a sound named \"%1\". "
+                    VoiceTexts::tr("The sound library already has a sound named \"%1\". "
                                    "Choose another name.")
                         .arg(fileName)};
     const SampleRange voiced = VoicedRange(samples, sampleRate);
     if (voiced.IsEmpty())
         return {{},
-                QStringLiteral("Nothing but silence was recorded. Check that the right input "
+                VoiceTexts::tr("Nothing but silence was recorded. Check that the right input "
                                "device is chosen and that its volume is up, then record again.")};
     const QByteArray mp3 =
         EncodeMp3(samples.data() + voiced.Begin, qint64(voiced.End - voiced.Begin),
                   VoiceMp3Settings(sampleRate));
     if (mp3.isEmpty())
-        return {{}, QStringLiteral("The voice message could not be encoded as MP3.")};
+        return {{}, VoiceTexts::tr("The voice message could not be encoded as MP3.")};
     const QString folder = QDir::toNativeSeparators(soundsFolder);
     if (!EnsureSoundsFolder(soundsFolder))
         return {{},
-                QStringLiteral("The voice message could not be saved: the sound library's folder "
+                VoiceTexts::tr("The voice message could not be saved: the sound library's folder "
                                "%1 cannot be created.")
                     .arg(folder)};
     QString reason;
     if (!WriteFileWhole(soundsFolder + fileName, mp3, &reason))
         return {{},
-                QStringLiteral("The voice message could not be saved in the sound library (%1): "
+                VoiceTexts::tr("The voice message could not be saved in the sound library (%1): "
                                "%2.\nThe sound library is unchanged.")
                     .arg(folder, reason)};
     return {fileName, {}};

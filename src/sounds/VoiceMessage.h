@@ -37,9 +37,9 @@ SampleRange VoicedRange(const std::vector<qint16>& samples, int sampleRate,
 // 480 KB a minute, so a message rides in a surprise without weighing on it.
 Mp3Settings VoiceMp3Settings(int sampleRate);
 
-// "Voice message" with the date and time, e.g. "Voice message 2026-12-13
-// 09-15", followed by " (2)", " (3)"... when a sound of the library already
-// has that caption in any letter case.
+// "Voice message" in the user's language with the date and time, e.g.
+// "Voice message 2026-12-13 09-15", followed by " (2)", " (3)"... when a
+// sound of the library already has that caption in any letter case.
 QString ProposeVoiceMessageName(const QString& soundsFolder, const QDateTime& now);
 
 struct VoiceSaveResult {

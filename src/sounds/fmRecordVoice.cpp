@@ -52,20 +52,18 @@ TfrmRecordVoice::TfrmRecordVoice(const QString& soundsFolder, QWidget* parent)
     });
     connect(Recording.get(), &SoundRecorder::DeviceMoved, this, [this](const QString& name) {
         FillDevices();
-        ShowStatus(
-            QStringLiteral("The input device went away; recording goes on from %1.").arg(name),
-            false);
+        ShowStatus(tr("The input device went away; recording goes on from %1.").arg(name), false);
     });
     connect(Recording.get(), &SoundRecorder::Stopped, this,
             [this](SoundRecorder::StopReason reason) {
                 pbLevel->setValue(0);
                 ShowTime();
                 if (reason == SoundRecorder::StopReason::Limit)
-                    ShowStatus(QStringLiteral("Recording stopped at the 5-minute limit."), false);
+                    ShowStatus(tr("Recording stopped at the 5-minute limit."), false);
                 else if (reason == SoundRecorder::StopReason::DeviceLost)
-                    ShowStatus(QStringLiteral("The input device went away and no other is left, "
-                                              "so recording stopped. What was recorded can "
-                                              "still be played back and saved."),
+                    ShowStatus(tr("The input device went away and no other is left, "
+                                  "so recording stopped. What was recorded can "
+                                  "still be played back and saved."),
                                true);
                 FillDevices();
                 KeyState();
@@ -98,7 +96,7 @@ void TfrmRecordVoice::CreateLayout() {
     QWidget* header = Strip(this, 25);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(6, 0, 0, 0);
-    headerRow->addWidget(StripTitle(header, QStringLiteral("Record a voice message")));
+    headerRow->addWidget(StripTitle(header, tr("Record a voice message")));
     headerRow->addStretch();
     layout->addWidget(header);
 
@@ -108,7 +106,7 @@ void TfrmRecordVoice::CreateLayout() {
     cmbDevice = new QComboBox(body);
     cmbDevice->setObjectName(QStringLiteral("cmbDevice"));
     cmbDevice->setMinimumWidth(260);
-    form->addRow(QStringLiteral("&Input device:"), cmbDevice);
+    form->addRow(tr("&Input device:"), cmbDevice);
 
     pbLevel = new QProgressBar(body);
     pbLevel->setObjectName(QStringLiteral("pbLevel"));
@@ -116,13 +114,13 @@ void TfrmRecordVoice::CreateLayout() {
     pbLevel->setValue(0);
     pbLevel->setTextVisible(false);
     pbLevel->setFixedHeight(12);
-    pbLevel->setAccessibleName(QStringLiteral("Input level"));
-    form->addRow(QStringLiteral("Level:"), pbLevel);
+    pbLevel->setAccessibleName(tr("Input level"));
+    form->addRow(tr("Level:"), pbLevel);
 
     auto* controls = new QHBoxLayout;
-    btnRecord = new QPushButton(QStringLiteral("&Record"), body);
-    btnStop = new QPushButton(QStringLiteral("S&top"), body);
-    btnPlay = new QPushButton(QStringLiteral("&Play back"), body);
+    btnRecord = new QPushButton(tr("&Record"), body);
+    btnStop = new QPushButton(tr("S&top"), body);
+    btnPlay = new QPushButton(tr("&Play back"), body);
     lblTime = new QLabel(body);
     lblTime->setObjectName(QStringLiteral("lblTime"));
     for (QPushButton* button : {btnRecord, btnStop, btnPlay}) {
@@ -133,15 +131,15 @@ void TfrmRecordVoice::CreateLayout() {
     controls->addWidget(lblTime);
     form->addRow(controls);
 
-    lblLimit = new QLabel(QStringLiteral("Recording stops by itself after 5 minutes. Silence at "
-                                         "the start and the end is cut when saving."),
+    lblLimit = new QLabel(tr("Recording stops by itself after 5 minutes. Silence at "
+                             "the start and the end is cut when saving."),
                           body);
     lblLimit->setWordWrap(true);
     form->addRow(lblLimit);
 
     edName = new QLineEdit(body);
     edName->setObjectName(QStringLiteral("edName"));
-    form->addRow(QStringLiteral("&Name:"), edName);
+    form->addRow(tr("&Name:"), edName);
 
     lblStatus = new QLabel(body);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -157,8 +155,8 @@ void TfrmRecordVoice::CreateLayout() {
     auto* footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(6, 6, 6, 6);
     footerRow->addStretch();
-    btnSave = new QPushButton(QStringLiteral("&Save"), footer);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), footer);
+    btnSave = new QPushButton(tr("&Save"), footer);
+    btnCancel = new QPushButton(tr("Cancel"), footer);
     for (QPushButton* button : {btnSave, btnCancel}) {
         button->setAutoDefault(false);
         button->setMinimumSize(75, 23);
@@ -195,11 +193,11 @@ void TfrmRecordVoice::FillDevices() {
     const bool namingNone = lblStatus->property("noDevice").toBool();
     if (none && !namingNone && lblStatus->text().isEmpty()) {
         ShowStatus(SoundServerReachable()
-                       ? QStringLiteral("No microphone or other input device was found. Connect "
-                                        "one, or switch it on in the system's sound settings.")
-                       : QStringLiteral("Zorvane could not connect to the sound server, so it "
-                                        "cannot record. Check that sound works on this "
-                                        "computer, then start Zorvane again."),
+                       ? tr("No microphone or other input device was found. Connect "
+                            "one, or switch it on in the system's sound settings.")
+                       : tr("Zorvane could not connect to the sound server, so it "
+                            "cannot record. Check that sound works on this "
+                            "computer, then start Zorvane again."),
                    true);
         lblStatus->setProperty("noDevice", true);
     } else if (!none && namingNone) {
@@ -235,11 +233,9 @@ void TfrmRecordVoice::RecordClick() {
     const QString name = cmbDevice->currentText();
     ShowStatus({}, false);
     if (!Recording->Start(id))
-        ShowStatus(
-            QStringLiteral("The input device %1 could not be opened for recording.").arg(name),
-            true);
+        ShowStatus(tr("The input device %1 could not be opened for recording.").arg(name), true);
     else
-        ShowStatus(QStringLiteral("Recording from %1.").arg(name), false);
+        ShowStatus(tr("Recording from %1.").arg(name), false);
     ShowTime();
     KeyState();
 }

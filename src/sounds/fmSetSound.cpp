@@ -243,7 +243,7 @@ void TfrmSetSound::CreateLayout() {
     QWidget* footer = Strip(this, kFooterHeight);
     auto* footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(6, 6, 6, 6);
-    btnRecord = new QPushButton(QStringLiteral("Record..."), footer);
+    btnRecord = new QPushButton(TfrmSetSound::tr("Record..."), footer);
     btnRecord->setAutoDefault(false);
     btnRecord->setMinimumSize(75, 23);
     btnRecord->setToolTip(ActRecordVoice->toolTip());

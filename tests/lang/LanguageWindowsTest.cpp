@@ -9,6 +9,7 @@
 #include "lang/Language.h"
 #include "sounds/SoundFixtures.h"
 #include "sounds/SoundSlots.h"
+#include "sounds/fmRecordVoice.h"
 #include "sounds/fmSetSound.h"
 #include "support/TestSupport.h"
 #include "widgets/gWidgets.h"
@@ -120,7 +121,15 @@ QStringList ClippedTexts(QWidget* window) {
         QString text;
         QRect inked = widget->geometry();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            if (label->text().isEmpty())
+                continue;
+            // A wrapped text needs its lines' height instead.
+            if (label->wordWrap() && label->textFormat() != Qt::RichText) {
+                report(widget, label->text(), label->heightForWidth(label->width()),
+                       label->height());
+                continue;
+            }
+            if (label->wordWrap() || label->textFormat() == Qt::RichText)
                 continue;
             text = label->text();
             int need = 0;
@@ -248,6 +257,16 @@ const WindowCase kWindows[] = {
          return std::make_unique<TfrmSetSound>(
              QString(),
              std::make_unique<soundtest::RecordingPlayer>(std::make_shared<QStringList>()));
+     }},
+    {"recording",
+     [](const QString& folder) {
+         auto window = std::make_unique<TfrmRecordVoice>(folder + QStringLiteral("/Sounds/"));
+         // Its longest message, in the room kept for it.
+         window->lblStatus->setText(QCoreApplication::translate(
+             "TfrmRecordVoice",
+             "The input device went away and no other is left, so recording stopped. What was "
+             "recorded can still be played back and saved."));
+         return window;
      }},
     {"message box",
      [](const QString&) {
