@@ -271,28 +271,6 @@ Exit-Codes: 0 ausgegeben; 1 keine Überraschung oder beschädigt; 2 falsche Argu
         <translation>Datensatz und Archiv einer Überraschung als JSON zeigen</translation>
     </message>
     <message>
-        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
-
-Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
-the builder&apos;s own loader, and prints the number of pictures and the seconds
-the loading took. With --out, writes each thumbnail as a PNG file named after
-its picture (photo.jpg gives photo.jpg.png), transparent where the builder
-shows the list&apos;s background.
-
-Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
-2 wrong arguments.</source>
-        <translation>Aufruf: zorvane-cli thumbnails DIR [--out DIR]
-
-Erstellt die 90 x 90 großen Vorschaubilder der Bilder im Serienordner DIR mit dem
-eigenen Lader des Programms und gibt die Anzahl der Bilder und die Sekunden aus,
-die das Laden dauerte. Mit --out wird jedes Vorschaubild als PNG-Datei geschrieben,
-benannt nach seinem Bild (photo.jpg ergibt photo.jpg.png), transparent, wo das
-Programm den Hintergrund der Liste zeigt.
-
-Exit-Codes: 0 fertig; 1 DIR ist kein Ordner oder ein Vorschaubild kann nicht
-geschrieben werden; 2 falsche Argumente.</translation>
-    </message>
-    <message>
         <source>%1: not a folder</source>
         <translation>%1: kein Ordner</translation>
     </message>
@@ -338,6 +316,31 @@ Exit-Codes: 0 geschrieben; 1 keine Überraschung, beschädigt oder nicht schreib
     <message>
         <source>write a surprise as a web page any browser plays</source>
         <translation>eine Überraschung als Webseite schreiben, die jeder Browser abspielt</translation>
+    </message>
+    <message>
+        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
+
+Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
+the builder&apos;s own loader, and prints the number of pictures and the seconds
+the loading took. With --out, writes each thumbnail as a PNG file named after
+its picture (photo.jpg gives photo.jpg.png), transparent where the builder
+shows the list&apos;s background. As in the builder, the desktop&apos;s thumbnail
+cache ($XDG_CACHE_HOME/thumbnails) is used and filled.
+
+Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
+2 wrong arguments.</source>
+        <translation>Aufruf: zorvane-cli thumbnails DIR [--out DIR]
+
+Erstellt die 90 x 90 großen Vorschaubilder der Bilder im Serienordner DIR mit dem
+eigenen Lader des Programms und gibt die Anzahl der Bilder und die Sekunden aus,
+die das Laden dauerte. Mit --out wird jedes Vorschaubild als PNG-Datei geschrieben,
+benannt nach seinem Bild (photo.jpg ergibt photo.jpg.png), transparent, wo das
+Programm den Hintergrund der Liste zeigt. Wie im Programm wird der
+Vorschaubild-Zwischenspeicher des Desktops ($XDG_CACHE_HOME/thumbnails) genutzt
+und gefüllt.
+
+Exit-Codes: 0 fertig; 1 DIR ist kein Ordner oder ein Vorschaubild kann nicht
+geschrieben werden; 2 falsche Argumente.</translation>
     </message>
 </context>
 <context>

@@ -272,28 +272,6 @@ incorrectos.</translation>
         <translation>mostrar el registro y el archivo de una sorpresa como JSON</translation>
     </message>
     <message>
-        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
-
-Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
-the builder&apos;s own loader, and prints the number of pictures and the seconds
-the loading took. With --out, writes each thumbnail as a PNG file named after
-its picture (photo.jpg gives photo.jpg.png), transparent where the builder
-shows the list&apos;s background.
-
-Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
-2 wrong arguments.</source>
-        <translation>Uso: zorvane-cli thumbnails DIR [--out DIR]
-
-Crea las miniaturas de 90 x 90 de las imágenes de la carpeta de serie DIR con el
-cargador del programa, e imprime el número de imágenes y los segundos que tardó la
-carga. Con --out, escribe cada miniatura como archivo PNG con el nombre de su imagen
-(photo.jpg da photo.jpg.png), transparente donde el programa muestra el fondo de
-la lista.
-
-Códigos de salida: 0 hecho; 1 DIR no es una carpeta o no se puede escribir una
-miniatura; 2 argumentos incorrectos.</translation>
-    </message>
-    <message>
         <source>%1: not a folder</source>
         <translation>%1: no es una carpeta</translation>
     </message>
@@ -339,6 +317,30 @@ escribir; 2 argumentos incorrectos.</translation>
     <message>
         <source>write a surprise as a web page any browser plays</source>
         <translation>escribir una sorpresa como página web que reproduce cualquier navegador</translation>
+    </message>
+    <message>
+        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
+
+Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
+the builder&apos;s own loader, and prints the number of pictures and the seconds
+the loading took. With --out, writes each thumbnail as a PNG file named after
+its picture (photo.jpg gives photo.jpg.png), transparent where the builder
+shows the list&apos;s background. As in the builder, the desktop&apos;s thumbnail
+cache ($XDG_CACHE_HOME/thumbnails) is used and filled.
+
+Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
+2 wrong arguments.</source>
+        <translation>Uso: zorvane-cli thumbnails DIR [--out DIR]
+
+Crea las miniaturas de 90 x 90 de las imágenes de la carpeta de serie DIR con el
+cargador del programa, e imprime el número de imágenes y los segundos que tardó la
+carga. Con --out, escribe cada miniatura como archivo PNG con el nombre de su imagen
+(photo.jpg da photo.jpg.png), transparente donde el programa muestra el fondo de
+la lista. Como en el programa, se usa y se completa la caché de miniaturas del
+escritorio ($XDG_CACHE_HOME/thumbnails).
+
+Códigos de salida: 0 hecho; 1 DIR no es una carpeta o no se puede escribir una
+miniatura; 2 argumentos incorrectos.</translation>
     </message>
 </context>
 <context>

@@ -272,28 +272,6 @@ incorrects.</translation>
         <translation>afficher l&apos;enregistrement et l&apos;archive d&apos;une surprise en JSON</translation>
     </message>
     <message>
-        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
-
-Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
-the builder&apos;s own loader, and prints the number of pictures and the seconds
-the loading took. With --out, writes each thumbnail as a PNG file named after
-its picture (photo.jpg gives photo.jpg.png), transparent where the builder
-shows the list&apos;s background.
-
-Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
-2 wrong arguments.</source>
-        <translation>Usage : zorvane-cli thumbnails DIR [--out DIR]
-
-Crée les vignettes 90 x 90 des images du dossier de série DIR avec le chargeur du
-programme, et affiche le nombre d&apos;images et les secondes qu&apos;a pris le chargement.
-Avec --out, écrit chaque vignette en fichier PNG nommé d&apos;après son image
-(photo.jpg donne photo.jpg.png), transparente là où le programme montre le fond
-de la liste.
-
-Codes de sortie : 0 terminé ; 1 DIR n&apos;est pas un dossier ou une vignette ne peut
-pas être écrite ; 2 arguments incorrects.</translation>
-    </message>
-    <message>
         <source>%1: not a folder</source>
         <translation>%1 : pas un dossier</translation>
     </message>
@@ -339,6 +317,30 @@ Codes de sortie : 0 écrite ; 1 pas une surprise, endommagée ou non inscriptibl
     <message>
         <source>write a surprise as a web page any browser plays</source>
         <translation>écrire une surprise en page web lisible par tout navigateur</translation>
+    </message>
+    <message>
+        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
+
+Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
+the builder&apos;s own loader, and prints the number of pictures and the seconds
+the loading took. With --out, writes each thumbnail as a PNG file named after
+its picture (photo.jpg gives photo.jpg.png), transparent where the builder
+shows the list&apos;s background. As in the builder, the desktop&apos;s thumbnail
+cache ($XDG_CACHE_HOME/thumbnails) is used and filled.
+
+Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
+2 wrong arguments.</source>
+        <translation>Usage : zorvane-cli thumbnails DIR [--out DIR]
+
+Crée les vignettes 90 x 90 des images du dossier de série DIR avec le chargeur du
+programme, et affiche le nombre d&apos;images et les secondes qu&apos;a pris le chargement.
+Avec --out, écrit chaque vignette en fichier PNG nommé d&apos;après son image
+(photo.jpg donne photo.jpg.png), transparente là où le programme montre le fond
+de la liste. Comme dans le programme, le cache de vignettes du bureau
+($XDG_CACHE_HOME/thumbnails) est utilisé et complété.
+
+Codes de sortie : 0 terminé ; 1 DIR n&apos;est pas un dossier ou une vignette ne peut
+pas être écrite ; 2 arguments incorrects.</translation>
     </message>
 </context>
 <context>

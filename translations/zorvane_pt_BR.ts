@@ -272,28 +272,6 @@ incorretos.</translation>
         <translation>mostrar o registro e o arquivo de uma surpresa como JSON</translation>
     </message>
     <message>
-        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
-
-Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
-the builder&apos;s own loader, and prints the number of pictures and the seconds
-the loading took. With --out, writes each thumbnail as a PNG file named after
-its picture (photo.jpg gives photo.jpg.png), transparent where the builder
-shows the list&apos;s background.
-
-Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
-2 wrong arguments.</source>
-        <translation>Uso: zorvane-cli thumbnails DIR [--out DIR]
-
-Cria as miniaturas de 90 x 90 das imagens da pasta de série DIR com o carregador
-do programa, e imprime o número de imagens e os segundos que o carregamento levou.
-Com --out, grava cada miniatura como arquivo PNG com o nome da sua imagem
-(photo.jpg gera photo.jpg.png), transparente onde o programa mostra o fundo da
-lista.
-
-Códigos de saída: 0 concluído; 1 DIR não é uma pasta ou uma miniatura não pode
-ser gravada; 2 argumentos incorretos.</translation>
-    </message>
-    <message>
         <source>%1: not a folder</source>
         <translation>%1: não é uma pasta</translation>
     </message>
@@ -339,6 +317,30 @@ gravada; 2 argumentos incorretos.</translation>
     <message>
         <source>write a surprise as a web page any browser plays</source>
         <translation>gravar uma surpresa como página da web que qualquer navegador reproduz</translation>
+    </message>
+    <message>
+        <source>Usage: zorvane-cli thumbnails DIR [--out DIR]
+
+Makes the 90 x 90 thumbnails of the pictures in the series folder DIR with
+the builder&apos;s own loader, and prints the number of pictures and the seconds
+the loading took. With --out, writes each thumbnail as a PNG file named after
+its picture (photo.jpg gives photo.jpg.png), transparent where the builder
+shows the list&apos;s background. As in the builder, the desktop&apos;s thumbnail
+cache ($XDG_CACHE_HOME/thumbnails) is used and filled.
+
+Exit codes: 0 done; 1 DIR is not a folder or a thumbnail cannot be written;
+2 wrong arguments.</source>
+        <translation>Uso: zorvane-cli thumbnails DIR [--out DIR]
+
+Cria as miniaturas de 90 x 90 das imagens da pasta de série DIR com o carregador
+do programa, e imprime o número de imagens e os segundos que o carregamento levou.
+Com --out, grava cada miniatura como arquivo PNG com o nome da sua imagem
+(photo.jpg gera photo.jpg.png), transparente onde o programa mostra o fundo da
+lista. Como no programa, o cache de miniaturas da área de trabalho
+($XDG_CACHE_HOME/thumbnails) é usado e preenchido.
+
+Códigos de saída: 0 concluído; 1 DIR não é uma pasta ou uma miniatura não pode
+ser gravada; 2 argumentos incorretos.</translation>
     </message>
 </context>
 <context>
