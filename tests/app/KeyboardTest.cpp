@@ -20,21 +20,10 @@
 
 #include <memory>
 
+using testsupport::AccessKey;
 using testsupport::WorkingFolder;
 
 namespace {
-
-// The letter under which text is reached, lower case; null when it has none.
-QChar AccessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) != QLatin1Char('&'))
-            return text.at(i + 1).toLower();
-        ++i;
-    }
-    return {};
-}
 
 // Every item of items has a key of its own; menus met on the way are walked too.
 void ExpectKeysOfTheirOwn(const QString& where, const QList<QAction*>& items) {

@@ -252,7 +252,10 @@ protected:
             EXPECT_EQ(shot.pixel(c.KeyPixel), behind);
             EXPECT_EQ(Area(shot, kKey), QRect());
 
-            ::kill(engine.processId(), SIGTERM);
+            // An engine that already ended has no id: kill(0) would end the
+            // whole test run.
+            ASSERT_EQ(engine.state(), QProcess::Running) << "the engine ended by itself";
+            engine.terminate();
             EXPECT_TRUE(engine.waitForFinished(kWait));
             if (kind == Server::Wayland) {
                 EXPECT_EQ(behind, kWestonBackground);

@@ -191,6 +191,7 @@ TEST_F(SurpriseEngineTest, ASurpriseToldToEndWhileItShowsEndsThroughItsLoopAndCl
         // The sound, and the lock the folder holds while the surprise runs.
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList({QStringLiteral(".lock"), QStringLiteral("s1.wav")}));
+        ASSERT_GT(process.processId(), 0) << "the engine ended by itself";
         ::kill(process.processId(), signal);
         ASSERT_TRUE(process.waitForFinished(15000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

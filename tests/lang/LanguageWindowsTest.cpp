@@ -36,6 +36,7 @@
 // One run per language: ctest starts this program with LANGUAGE set, and
 // it loads the translations as the program does.
 
+using testsupport::AccessKey;
 using testsupport::TestHome;
 using testsupport::WorkingFolder;
 
@@ -188,18 +189,6 @@ QStringList ClippedTexts(QWidget* window) {
         }
     }
     return clipped;
-}
-
-// The letter under which text is reached, lower case; null when it has none.
-QChar AccessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) != QLatin1Char('&'))
-            return text.at(i + 1).toLower();
-        ++i;
-    }
-    return {};
 }
 
 // The items of a menu, and of the menus under it, that lack a key of their own.

@@ -74,6 +74,10 @@ private:
 QString WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 
+// The letter under which a menu or control text is reached, lower case;
+// null when it has none ("&&" is a plain ampersand).
+QChar AccessKey(const QString& text);
+
 // Runs answer on the next modal widget that opens (a message box, a dialog),
 // as a person would, polling from the event loop.
 void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);
