@@ -368,6 +368,9 @@ TEST(PictureRemoval, NoOrAFailedDeletionLeavesEverything) {
     WritePicture(b.Surprises() + "alpha/a.png");
     WritePicture(b.Surprises() + "alpha/b.png");
     TfrmMain& window = b.Start();
+    // A picture gone before its thumbnail was made leaves the list by itself;
+    // here only the removal is looked at.
+    ASSERT_EVENTUALLY(!ThumbnailsComing(window.lbSurprises), 60000);
     SetItemIndex(window.lbSurprises, 1);
     const QStringList before = ItemStrings(window.lbSurprises);
     builderState().Built = true;
