@@ -17,17 +17,17 @@ const ImageSpec* Find(const QString& name) {
     return artwork::FindImage(name.toLatin1().constData());
 }
 
-// The glyph of spec drawn at size device pixels, kept in Qt's pixmap cache
+// The glyph of entry drawn at size device pixels, kept in Qt's pixmap cache
 // so that repainting a toolbar does not parse its SVG again.
-QImage Glyph(const ImageSpec& spec, QSize size) {
+QImage Glyph(const ImageSpec& entry, QSize size) {
     const QString key = QStringLiteral("zorvane-art:%1:%2x%3")
-                            .arg(QLatin1String(spec.Source))
+                            .arg(QLatin1String(entry.Source))
                             .arg(size.width())
                             .arg(size.height());
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached.toImage().convertToFormat(QImage::Format_ARGB32);
-    QFile file(QStringLiteral(":/art/") + QLatin1String(spec.Source) + QStringLiteral(".svg"));
+    QFile file(QStringLiteral(":/art/") + QLatin1String(entry.Source) + QStringLiteral(".svg"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QSvgRenderer renderer(file.readAll());
@@ -40,10 +40,10 @@ QImage Glyph(const ImageSpec& spec, QSize size) {
 
 class ArtworkIconEngine : public QIconEngine {
 public:
-    explicit ArtworkIconEngine(const ImageSpec& spec) : Spec(spec) {}
+    explicit ArtworkIconEngine(const ImageSpec& entry) : Entry(entry) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const QSize glyph = artwork::GlyphSize(Spec);
+        const QSize glyph = artwork::GlyphSize(Entry);
         if (glyph.width() <= size.width() && glyph.height() <= size.height())
             return glyph;
         return glyph.scaled(size, Qt::KeepAspectRatio);
@@ -55,13 +55,13 @@ public:
 
     // size is in device pixels here: QIcon has multiplied it already.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize device = artwork::GlyphSize(Spec).scaled(size, Qt::KeepAspectRatio);
+        const QSize device = artwork::GlyphSize(Entry).scaled(size, Qt::KeepAspectRatio);
         if (device.isEmpty())
             return {};
-        const QImage glyph = Glyph(Spec, device);
+        const QImage glyph = Glyph(Entry, device);
         if (glyph.isNull())
             return {};
-        const bool greyed = mode == QIcon::Disabled || Spec.Style == artwork::ImageStyle::Disabled;
+        const bool greyed = mode == QIcon::Disabled || Entry.Style == artwork::ImageStyle::Disabled;
         QPixmap pixmap = QPixmap::fromImage(greyed ? artwork::Greyed(glyph) : glyph);
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
@@ -81,38 +81,38 @@ public:
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {artwork::GlyphSize(Spec)};
+        return {artwork::GlyphSize(Entry)};
     }
 
-    QIconEngine* clone() const override { return new ArtworkIconEngine(Spec); }
+    QIconEngine* clone() const override { return new ArtworkIconEngine(Entry); }
 
     QString key() const override { return QStringLiteral("zorvane-artwork"); }
 
-    QString iconName() override { return QLatin1String(Spec.Name); }
+    QString iconName() override { return QLatin1String(Entry.Name); }
 
 private:
-    const ImageSpec& Spec;
+    const ImageSpec& Entry;
 };
 
 } // namespace
 
 QPixmap ArtworkPixmap(const QString& name, qreal dpr) {
-    const ImageSpec* spec = Find(name);
-    if (!spec || !(dpr > 0))
+    const ImageSpec* entry = Find(name);
+    if (!entry || !(dpr > 0))
         return {};
-    const QImage glyph = Glyph(*spec, artwork::DeviceSize(artwork::GlyphSize(*spec), dpr));
+    const QImage glyph = Glyph(*entry, artwork::DeviceSize(artwork::GlyphSize(*entry), dpr));
     if (glyph.isNull())
         return {};
-    QPixmap pixmap = QPixmap::fromImage(artwork::ComposeImage(*spec, glyph));
+    QPixmap pixmap = QPixmap::fromImage(artwork::ComposeImage(*entry, glyph));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
 QIcon ArtworkIcon(const QString& name) {
-    const ImageSpec* spec = Find(name);
-    if (!spec)
+    const ImageSpec* entry = Find(name);
+    if (!entry)
         return {};
-    return QIcon(new ArtworkIconEngine(*spec));
+    return QIcon(new ArtworkIconEngine(*entry));
 }
 
 QIcon ApplicationIcon() {

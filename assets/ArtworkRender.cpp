@@ -9,16 +9,16 @@
 namespace artwork {
 
 const ImageSpec* FindImage(const char* name) {
-    for (const ImageSpec& spec : kImages) {
-        if (std::strcmp(spec.Name, name) == 0)
-            return &spec;
+    for (const ImageSpec& entry : kImages) {
+        if (std::strcmp(entry.Name, name) == 0)
+            return &entry;
     }
     return nullptr;
 }
 
-QSize GlyphSize(const ImageSpec& spec) {
-    const bool paired = spec.Style == ImageStyle::NormalAndDisabled;
-    return QSize(paired ? spec.Width / 2 : spec.Width, spec.Height);
+QSize GlyphSize(const ImageSpec& entry) {
+    const bool paired = entry.Style == ImageStyle::NormalAndDisabled;
+    return QSize(paired ? entry.Width / 2 : entry.Width, entry.Height);
 }
 
 QSize DeviceSize(QSize size, qreal dpr) {
@@ -69,8 +69,8 @@ QImage Monochrome(const QImage& glyph) {
     return image;
 }
 
-QImage ComposeImage(const ImageSpec& spec, const QImage& glyph) {
-    switch (spec.Style) {
+QImage ComposeImage(const ImageSpec& entry, const QImage& glyph) {
+    switch (entry.Style) {
     case ImageStyle::Normal:
         return glyph;
     case ImageStyle::Disabled:

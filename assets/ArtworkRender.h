@@ -16,7 +16,7 @@ namespace artwork {
 const ImageSpec* FindImage(const char* name);
 
 // The size of one glyph in logical pixels: a NormalAndDisabled pair holds two.
-QSize GlyphSize(const ImageSpec& spec);
+QSize GlyphSize(const ImageSpec& entry);
 
 // size scaled by dpr, each side rounded, never below one pixel.
 QSize DeviceSize(QSize size, qreal dpr);
@@ -31,8 +31,8 @@ QImage Greyed(const QImage& glyph);
 // Black and white only, fully opaque or fully clear (cursors).
 QImage Monochrome(const QImage& glyph);
 
-// The whole image of spec in its style, from its glyph drawn at glyphSize
+// The whole image of entry in its style, from its glyph drawn at glyphSize
 // device pixels: a pair is the glyph with its greyed copy to the right.
-QImage ComposeImage(const ImageSpec& spec, const QImage& glyph);
+QImage ComposeImage(const ImageSpec& entry, const QImage& glyph);
 
 } // namespace artwork

@@ -308,17 +308,17 @@ TEST(Look, EveryWindowsTextReadsOnItsOwnBackgroundUnderALightAndADarkTheme) {
 
 // The listed image's glyph rendered straight from its file in the source
 // tree at dpr, greyed as the disabled images are when greyed is set.
-QSize ListedGlyph(const ImageSpec& spec) {
-    return QSize(spec.Style == ImageStyle::NormalAndDisabled ? spec.Width / 2 : spec.Width,
-                 spec.Height);
+QSize ListedGlyph(const ImageSpec& entry) {
+    return QSize(entry.Style == ImageStyle::NormalAndDisabled ? entry.Width / 2 : entry.Width,
+                 entry.Height);
 }
 
-QImage DirectGlyph(const ImageSpec& spec, qreal dpr, QSize shown = {}) {
+QImage DirectGlyph(const ImageSpec& entry, qreal dpr, QSize shown = {}) {
     if (shown.isEmpty())
-        shown = ListedGlyph(spec);
+        shown = ListedGlyph(entry);
     const QSize size(qRound(shown.width() * dpr), qRound(shown.height() * dpr));
     QSvgRenderer renderer(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/art/") +
-                          QLatin1String(spec.Source) + QStringLiteral(".svg"));
+                          QLatin1String(entry.Source) + QStringLiteral(".svg"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -327,10 +327,10 @@ QImage DirectGlyph(const ImageSpec& spec, qreal dpr, QSize shown = {}) {
     return image;
 }
 
-const ImageSpec* Spec(const QString& name) {
-    for (const ImageSpec& spec : artwork::kImages) {
-        if (name == QLatin1String(spec.Name))
-            return &spec;
+const ImageSpec* Entry(const QString& name) {
+    for (const ImageSpec& entry : artwork::kImages) {
+        if (name == QLatin1String(entry.Name))
+            return &entry;
     }
     return nullptr;
 }
@@ -380,16 +380,16 @@ TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
         EXPECT_EQ(window.devicePixelRatioF(), dpr);
         const QImage grab = Grab(window);
         for (const QToolButton* button : window.findChildren<QToolButton*>()) {
-            const ImageSpec* spec = Spec(button->icon().name());
-            if (!spec || !button->isVisibleTo(&window))
+            const ImageSpec* entry = Entry(button->icon().name());
+            if (!entry || !button->isVisibleTo(&window))
                 continue;
-            SCOPED_TRACE(spec->Name);
+            SCOPED_TRACE(entry->Name);
             // A style draws a glyph that does not fit inside the button's
             // frame a few pixels smaller: the SVG is drawn at that size.
-            const QSize listed = ListedGlyph(*spec);
+            const QSize listed = ListedGlyph(*entry);
             int best = 256;
             for (int shrink = 0; shrink <= 4 && best > 2; ++shrink) {
-                QImage glyph = DirectGlyph(*spec, dpr, listed - QSize(shrink, shrink));
+                QImage glyph = DirectGlyph(*entry, dpr, listed - QSize(shrink, shrink));
                 if (!button->isEnabled())
                     glyph = artwork::Greyed(glyph);
                 best = std::min(best, BestMatch(grab, DeviceRect(button, dpr), glyph));
@@ -400,21 +400,21 @@ TEST(Look, ArtworkInTheWindowsIsTheSvgDrawnAtTheScreensRatio) {
         for (const QListWidget* list : window.findChildren<QListWidget*>()) {
             for (int i = 0; list->isVisibleTo(&window) && i < list->count(); ++i) {
                 const QListWidgetItem* item = list->item(i);
-                const ImageSpec* spec = Spec(item->icon().name());
-                if (!spec)
+                const ImageSpec* entry = Entry(item->icon().name());
+                if (!entry)
                     continue;
-                SCOPED_TRACE(spec->Name);
+                SCOPED_TRACE(entry->Name);
                 const QRect r = InWindow(list->viewport(), list->visualItemRect(item));
                 const QRect area(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
                                  qRound(r.height() * dpr));
-                EXPECT_LE(BestMatch(grab, area, DirectGlyph(*spec, dpr)), 2);
+                EXPECT_LE(BestMatch(grab, area, DirectGlyph(*entry, dpr)), 2);
                 ++glyphs;
             }
         }
         if (auto* builder = dynamic_cast<TfrmMain*>(&window)) {
             EXPECT_EQ(builder->Image2->pixmap().devicePixelRatio(), dpr);
             // Its blank right end lies under the toolbar: the part left of it.
-            const QImage title = DirectGlyph(*Spec(QStringLiteral("title")), dpr);
+            const QImage title = DirectGlyph(*Entry(QStringLiteral("title")), dpr);
             const int visible = qRound((builder->btnBuild->x() - builder->Image2->x()) * dpr);
             QRect area = DeviceRect(builder->Image2, dpr);
             area.setWidth(visible);
