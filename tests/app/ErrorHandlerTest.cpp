@@ -2,6 +2,7 @@
 // it needs ZorvaneApplication in place of the plain test application.
 
 #include "app/ZorvaneApplication.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -62,11 +63,7 @@ TEST(ErrorHandler, ShowsTheMessageWithTheTitleAndTheProgramGoesOn) {
 }
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No desktop bus, as in every other test program (support/TestMain.cpp).
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
-    qunsetenv("AT_SPI_BUS_ADDRESS");
+    testsupport::RunHeadlessWithoutDesktopBus();
     ::testing::InitGoogleTest(&argc, argv);
     ZorvaneApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -68,10 +68,7 @@ TEST(EngineInGerman, TheStagedEngineReportsDamageInGerman) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
-    qunsetenv("AT_SPI_BUS_ADDRESS");
+    testsupport::RunHeadlessWithoutDesktopBus();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

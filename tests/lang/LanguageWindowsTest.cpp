@@ -336,10 +336,7 @@ TEST(LanguageWindows, BuilderMenusTextDialogAndMessageBoxSpeakTheLanguage) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
-    qunsetenv("AT_SPI_BUS_ADDRESS");
+    testsupport::RunHeadlessWithoutDesktopBus();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     gLanguage = InstallTranslations(app, QStringLiteral(ZORVANE_STAGE_DIR "/translations"));

@@ -61,6 +61,13 @@ QString WorkingFolder::Path() const {
     return Dir.path() + QLatin1Char('/');
 }
 
+void RunHeadlessWithoutDesktopBus() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus");
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+}
+
 QChar AccessKey(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) != QLatin1Char('&'))

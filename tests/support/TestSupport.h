@@ -70,6 +70,13 @@ private:
     ScopedEnv Cache;
 };
 
+// Headless (offscreen unless a platform is chosen) and without a desktop
+// bus: a window shown, or an engine or program started, must never wait on
+// the developer's session or on a bus that is not there. The address names
+// a place that cannot exist, so every connection fails at once; children
+// inherit it. Called by each test main before the application exists.
+void RunHeadlessWithoutDesktopBus();
+
 // Writes bytes to path, creating folders; returns path.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
